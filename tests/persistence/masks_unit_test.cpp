@@ -1,29 +1,49 @@
+#include "persistence/date_pattern.h"
 #include "persistence/masks_unit.h"
 
 #include <gtest/gtest.h>
-
-#include "persistence/date_pattern.h"
 
 namespace calvora {
 namespace {
 
 // The money table of the masks, typed in again from the country list: every row
 // has two decimals and thousands grouping; "L" puts the sign left, "R" right.
-TEST(TMasks, MoneyMaskByCountryCode)
-{
+TEST(TMasks, MoneyMaskByCountryCode) {
     struct Case {
         std::uint16_t Code;
         std::int32_t Digits;
         char Side;
         std::int32_t Spaces;
     } const data[] = {
-        {1, 8, 'L', 0},    {2, 9, 'L', 0},    {31, 9, 'L', 0},   {32, 8, 'R', 2},  {33, 8, 'R', 1},
-        {34, 8, 'R', 1},   {39, 8, 'L', 1},   {41, 6, 'L', 3},   {43, 9, 'L', 1},  {44, 8, 'L', 0},
-        {45, 7, 'L', 2},   {46, 7, 'R', 2},   {47, 7, 'L', 2},   {49, 6, 'R', 1},  {52, 9, 'L', 0},
-        {55, 7, 'L', 2},   {61, 9, 'L', 0},   {64, 9, 'L', 0},   {82, 9, 'L', 0},  {351, 8, 'R', 1},
-        {353, 9, 'L', 0},  {354, 7, 'R', 2},  {358, 8, 'R', 1},  {886, 9, 'L', 0},
+        {1, 8, 'L', 0},
+        {2, 9, 'L', 0},
+        {31, 9, 'L', 0},
+        {32, 8, 'R', 2},
+        {33, 8, 'R', 1},
+        {34, 8, 'R', 1},
+        {39, 8, 'L', 1},
+        {41, 6, 'L', 3},
+        {43, 9, 'L', 1},
+        {44, 8, 'L', 0},
+        {45, 7, 'L', 2},
+        {46, 7, 'R', 2},
+        {47, 7, 'L', 2},
+        {49, 6, 'R', 1},
+        {52, 9, 'L', 0},
+        {55, 7, 'L', 2},
+        {61, 9, 'L', 0},
+        {64, 9, 'L', 0},
+        {82, 9, 'L', 0},
+        {351, 8, 'R', 1},
+        {353, 9, 'L', 0},
+        {354, 7, 'R', 2},
+        {358, 8, 'R', 1},
+        {886, 9, 'L', 0},
         // Missing and unknown codes take the fallback row.
-        {0, 9, 'L', 0},    {7, 9, 'L', 0},    {999, 9, 'L', 0},  {65535, 9, 'L', 0},
+        {0, 9, 'L', 0},
+        {7, 9, 'L', 0},
+        {999, 9, 'L', 0},
+        {65535, 9, 'L', 0},
     };
     for (const Case& c : data) {
         const TNumberMask mask = TMasks::MoneyMaskOf(c.Code);
@@ -36,8 +56,7 @@ TEST(TMasks, MoneyMaskByCountryCode)
     }
 }
 
-TEST(TMasks, CreationTakesTheRegionalCountry)
-{
+TEST(TMasks, CreationTakesTheRegionalCountry) {
     TRegionalSettings regional;
     regional.CountryCode = 41;
     const TMasks masks(regional);
@@ -51,8 +70,7 @@ TEST(TMasks, CreationTakesTheRegionalCountry)
     EXPECT_EQ(unknown.MoneyMask(), (TNumberMask{2, 9, "\\c", "", 0, 1}));
 }
 
-TEST(TMasks, DateMaskFourDigitYears)
-{
+TEST(TMasks, DateMaskFourDigitYears) {
     struct Case {
         const char* Regional;
         const char* Expected;
@@ -84,14 +102,13 @@ TEST(TMasks, DateMaskFourDigitYears)
     }
 }
 
-TEST(TMasks, DateMaskTwoDigitYears)
-{
+TEST(TMasks, DateMaskTwoDigitYears) {
     struct Case {
         const char* Regional;
         const char* Expected;
     } const data[] = {
-        {"M/d/yyyy", "MM/dd/yy"},  {"d.M.y", "dd.MM.yy"},       {"dd/MM/yy", "dd/MM/yy"},
-        {"yyy-M-d", "yy-MM-dd"},   {"d. M. yyyy", "dd. MM. yy"}, {"dd-MMM-yyyy", "dd-MMM-yy"},
+        {"M/d/yyyy", "MM/dd/yy"}, {"d.M.y", "dd.MM.yy"},        {"dd/MM/yy", "dd/MM/yy"},
+        {"yyy-M-d", "yy-MM-dd"},  {"d. M. yyyy", "dd. MM. yy"}, {"dd-MMM-yyyy", "dd-MMM-yy"},
     };
     for (const Case& c : data) {
         EXPECT_EQ(TMasks::BuildDateMask(c.Regional, TDateYearDigits::Two), c.Expected)
@@ -100,12 +117,10 @@ TEST(TMasks, DateMaskTwoDigitYears)
 }
 
 // The date mask follows the regional pattern in force at each call.
-TEST(TMasks, DateMaskFollowsTheSource)
-{
+TEST(TMasks, DateMaskFollowsTheSource) {
     class TSwitchingSource : public IRegionalSettingsSource {
     public:
-        TRegionalSettings Current() const override
-        {
+        TRegionalSettings Current() const override {
             TRegionalSettings regional;
             regional.CountryCode = 49;
             regional.ShortDateFormat = Pattern;
@@ -121,29 +136,35 @@ TEST(TMasks, DateMaskFollowsTheSource)
     EXPECT_EQ(masks.DateMask(TDateYearDigits::Two), "MM/dd/yy");
 }
 
-TEST(DatePattern, FromStrftime)
-{
+TEST(DatePattern, FromStrftime) {
     struct Case {
         const char* Format;
         const char* Expected;
     } const data[] = {
-        {"%m/%d/%Y", "MM/dd/yyyy"}, {"%d.%m.%Y", "dd.MM.yyyy"},   {"%m/%d/%y", "MM/dd/yy"},
-        {"%Y-%m-%d", "yyyy-MM-dd"}, {"%e/%-m/%Y", "d/M/yyyy"},    {"%d %b %Y", "dd MMM yyyy"},
-        {"%D", "MM/dd/yy"},         {"%F", "yyyy-MM-dd"},         {"%Y年%m月%d日", "yyyy年MM月dd日"},
-        {"%d de %B", "dd 'de' MMMM"}, {"%Y. %m. %d.", "yyyy. MM. dd."}, {"%A %d", "dddd dd"},
+        {"%m/%d/%Y", "MM/dd/yyyy"},
+        {"%d.%m.%Y", "dd.MM.yyyy"},
+        {"%m/%d/%y", "MM/dd/yy"},
+        {"%Y-%m-%d", "yyyy-MM-dd"},
+        {"%e/%-m/%Y", "d/M/yyyy"},
+        {"%d %b %Y", "dd MMM yyyy"},
+        {"%D", "MM/dd/yy"},
+        {"%F", "yyyy-MM-dd"},
+        {"%Y年%m月%d日", "yyyy年MM月dd日"},
+        {"%d de %B", "dd 'de' MMMM"},
+        {"%Y. %m. %d.", "yyyy. MM. dd."},
+        {"%A %d", "dddd dd"},
     };
     for (const Case& c : data) {
         EXPECT_EQ(DatePatternFromStrftime(c.Format), c.Expected) << c.Format;
     }
 }
 
-TEST(DatePattern, ToStrftime)
-{
+TEST(DatePattern, ToStrftime) {
     struct Case {
         const char* Pattern;
         const char* Expected;
     } const data[] = {
-        {"dd.MM.yyyy", "%d.%m.%Y"}, {"M/d/yy", "%-m/%-d/%y"},     {"dd MMM yyyy", "%d %b %Y"},
+        {"dd.MM.yyyy", "%d.%m.%Y"},     {"M/d/yy", "%-m/%-d/%y"},     {"dd MMM yyyy", "%d %b %Y"},
         {"dddd, MMMM d", "%A, %B %-d"}, {"dd 'de' MMMM", "%d de %B"}, {"d%M", "%-d%%%-m"},
     };
     for (const Case& c : data) {

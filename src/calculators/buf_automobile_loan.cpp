@@ -1,0 +1,33 @@
+#include "calculators/buf_automobile_loan.h"
+
+#include "calculators/calc_buffer_loan_parts.h"
+
+namespace calvora {
+
+const TbufAutomobileLoan::Shape& TbufAutomobileLoan::BufferShape() {
+    static const Shape shape = PurchaseLoanShape({"&Price of Car?:", "CarPriceValue", true});
+    return shape;
+}
+
+TbufAutomobileLoan::TbufAutomobileLoan(TAppInfoXML& settings)
+    : TCalcBuffer(settings, BufferShape()) {}
+
+void TbufAutomobileLoan::Calculate() {
+    TransferRec& values = Values();
+    const TLoanCodes codes = LoanCodesOf(values);
+    m_equation.Calculate(values.Price, values.DownPayment, values.Amount, values.Periods,
+                         static_cast<double>(values.AnnualRate) / 100, values.Payment,
+                         codes.PaymentFrequency, codes.Compounding, codes.Timing, codes.Method,
+                         LoanDate(), DaysPerYear());
+    // This equation returns a solved rate in percent.
+    StoreSolvedLoanValue(values, m_equation, 1);
+    values.TotalInterest = m_equation.TotalInterest;
+    values.Amount = m_equation.Amount;
+    values.DownPayment = m_equation.DownPayment;
+    values.Price = m_equation.Price;
+    values.TotalPaid = m_equation.TotalPaid;
+    values.DownPercent = m_equation.DownPercent;
+    SetLastSolved(m_equation.SolvedFor);
+}
+
+} // namespace calvora
