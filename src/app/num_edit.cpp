@@ -1,46 +1,19 @@
 #include "app/num_edit.h"
 
+#include "app/app_context.h"
+#include "app/num_edit_digits.h"
+#include "persistence/masks_unit.h"
+
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
 namespace {
-
-// The value split into sign, integer digits and decimal digits, so that keystrokes can
-// work on the digits the way a desk calculator does.
-struct DigitParts {
-    bool negative = false;
-    QString integer;
-    QString decimals;
-};
-
-DigitParts Split(long double value, int decimals) {
-    char buffer[128];
-    std::snprintf(buffer, sizeof buffer, "%.*Lf", std::max(decimals, 0), std::fabs(value));
-    const QString plain = QString::fromLatin1(buffer);
-    const qsizetype point = plain.indexOf(QLatin1Char('.'));
-    DigitParts parts;
-    parts.negative = value < 0;
-    parts.integer = point < 0 ? plain : plain.left(point);
-    parts.decimals = point < 0 ? QString() : plain.mid(point + 1);
-    return parts;
-}
-
-long double Join(const DigitParts& parts) {
-    QString text = parts.integer.isEmpty() ? QStringLiteral("0") : parts.integer;
-    if (!parts.decimals.isEmpty())
-        text += QLatin1Char('.') + parts.decimals;
-    const long double magnitude = std::strtold(text.toLatin1().constData(), nullptr);
-    return parts.negative ? -magnitude : magnitude;
-}
 
 int CaretThickness(int height) {
     if (height < 31)
@@ -58,6 +31,8 @@ TqvNumEdit::TqvNumEdit(QWidget* parent)
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::IBeamCursor);
+    if (App().masks != nullptr)
+        m_symbols = numedit::SymbolsOf(App().masks->Symbols());
 }
 
 void TqvNumEdit::setNumericValue(long double value) {
@@ -88,6 +63,11 @@ void TqvNumEdit::setDisplayFormat(const TEzDisplayFormat& format) {
     const int digits = format.Digits < 1 ? m_displayFormat.Digits : format.Digits;
     m_displayFormat = format;
     m_displayFormat.Digits = digits;
+    update();
+}
+
+void TqvNumEdit::setSymbols(const TEzNumberSymbols& symbols) {
+    m_symbols = symbols;
     update();
 }
 
@@ -146,11 +126,11 @@ QString TqvNumEdit::valueText() const {
         return m_unknownValue;
     if (hasFocus())
         return numedit::FormatValue(m_value, m_editFormat.Decimals,
-                                    m_editFormat.UseThousandSeparator);
+                                    m_editFormat.UseThousandSeparator, m_symbols);
     if (m_value == 0 && !m_displayFormat.ZeroValue.trimmed().isEmpty())
         return m_displayFormat.ZeroValue;
     return numedit::FormatValue(m_value, m_displayFormat.Decimals,
-                                m_displayFormat.UseThousandSeparator);
+                                m_displayFormat.UseThousandSeparator, m_symbols);
 }
 
 QString TqvNumEdit::maskText() const {
@@ -161,15 +141,16 @@ QString TqvNumEdit::maskText() const {
 QString TqvNumEdit::displayText() const {
     const TEzEditFormat& format = activeFormat();
     QString number = valueText();
+    const QString left =
+        numedit::ExpandInfo(format.LeftInfo, format.Spaces, true, m_symbols.CurrencySign);
+    const QString right =
+        numedit::ExpandInfo(format.RightInfo, format.Spaces, false, m_symbols.CurrencySign);
     if (!hasFocus() && m_displayFormat.NegUseParens && m_value < 0 &&
         number.startsWith(QLatin1Char('-')))
-        return QLatin1Char('(') + numedit::ExpandInfo(format.LeftInfo, format.Spaces, true) +
-               number.mid(1) + numedit::ExpandInfo(format.RightInfo, format.Spaces, false) +
-               QLatin1Char(')');
+        return QLatin1Char('(') + left + number.mid(1) + right + QLatin1Char(')');
     if (m_value == 0 && m_pendingMinus)
         number.prepend(QLatin1Char('-'));
-    return numedit::ExpandInfo(format.LeftInfo, format.Spaces, true) + number +
-           numedit::ExpandInfo(format.RightInfo, format.Spaces, false);
+    return left + number + right;
 }
 
 QSize TqvNumEdit::sizeHint() const {
@@ -243,9 +224,10 @@ void TqvNumEdit::keyPressEvent(QKeyEvent* event) {
         typeCharacter(QChar(0x08));
         return;
     }
-    // The keypad's decimal key always means the decimal separator.
-    if (key == Qt::Key_Period && (event->modifiers() & Qt::KeypadModifier)) {
-        typeCharacter(QLocale().decimalPoint().at(0));
+    // The keypad's decimal key always means the decimal separator, whatever it prints.
+    if ((key == Qt::Key_Period || key == Qt::Key_Comma) &&
+        (event->modifiers() & Qt::KeypadModifier) && !m_symbols.DecimalSeparator.isEmpty()) {
+        typeCharacter(m_symbols.DecimalSeparator.at(0));
         return;
     }
     const QString text = event->text();
@@ -258,9 +240,12 @@ void TqvNumEdit::keyPressEvent(QKeyEvent* event) {
     event->ignore();
 }
 
+bool TqvNumEdit::isDecimalSeparator(QChar ch) const {
+    return !m_symbols.DecimalSeparator.isEmpty() && ch == m_symbols.DecimalSeparator.at(0);
+}
+
 void TqvNumEdit::typeCharacter(QChar ch) {
-    const QChar decimalPoint = QLocale().decimalPoint().at(0);
-    const bool accepted = ch.isDigit() || ch == decimalPoint || ch == QLatin1Char('-') ||
+    const bool accepted = ch.isDigit() || isDecimalSeparator(ch) || ch == QLatin1Char('-') ||
                           ch == QChar(0x08) ||
                           (m_allowUnknown && (ch == QLatin1Char('U') || ch == QLatin1Char('u')));
     if (!accepted) {
@@ -275,7 +260,7 @@ void TqvNumEdit::typeCharacter(QChar ch) {
         typeDigit(ch.digitValue());
     } else if (ch == QChar(0x08)) {
         typeBackspace();
-    } else if (ch == decimalPoint) {
+    } else if (isDecimalSeparator(ch)) {
         m_editingStarted = true;
         if (m_decimalMode) {
             m_decimalMode = false;
@@ -297,24 +282,26 @@ void TqvNumEdit::typeDigit(int digit) {
     const long double base = m_editingStarted ? m_value : 0;
     m_editingStarted = true;
     const int decimals = m_editFormat.Decimals;
-    DigitParts parts = Split(base, decimals);
+    TEzDigits parts = numedit::SplitDigits(base, decimals);
     const QString mask = maskText();
     if (m_decimalMode && decimals > 0) {
-        parts.decimals[m_decimalIndex] = QChar('0' + digit);
+        parts.Decimals[m_decimalIndex] = QChar('0' + digit);
         m_decimalIndex = std::min(m_decimalIndex + 1, decimals - 1);
     } else if (mask == QLatin1String("0") || mask.startsWith(QLatin1String("0."))) {
-        parts.integer = QString::number(digit);
+        parts.Integer = QChar('0' + digit);
     } else {
-        const QString shown =
-            numedit::FormatValue(base, decimals, m_editFormat.UseThousandSeparator);
+        // Measured in the mask's own one-character separators, so that the field holds as
+        // many digits in every region.
+        const QString shown = numedit::FormatValue(
+            base, decimals, m_editFormat.UseThousandSeparator, TEzNumberSymbols{});
         if (shown.size() >= mask.size()) {
             changeValue(base);
             return;
         }
-        parts.integer =
-            (parts.integer == QLatin1String("0") ? QString() : parts.integer) + QChar('0' + digit);
+        parts.Integer =
+            (parts.Integer == QLatin1String("0") ? QString() : parts.Integer) + QChar('0' + digit);
     }
-    long double value = Join(parts);
+    long double value = numedit::JoinDigits(parts);
     if (m_pendingMinus) {
         value = -value;
         m_pendingMinus = false;
@@ -324,17 +311,17 @@ void TqvNumEdit::typeDigit(int digit) {
 
 void TqvNumEdit::typeBackspace() {
     m_editingStarted = true;
-    DigitParts parts = Split(m_value, m_editFormat.Decimals);
-    if (m_decimalMode && !parts.decimals.isEmpty()) {
-        parts.decimals[m_decimalIndex] = QLatin1Char('0');
+    TEzDigits parts = numedit::SplitDigits(m_value, m_editFormat.Decimals);
+    if (m_decimalMode && !parts.Decimals.isEmpty()) {
+        parts.Decimals[m_decimalIndex] = QLatin1Char('0');
         if (m_decimalIndex == 0)
             m_decimalMode = false;
         else
             --m_decimalIndex;
     } else {
-        parts.integer.chop(1);
+        parts.Integer.chop(1);
     }
-    const long double value = Join(parts);
+    const long double value = numedit::JoinDigits(parts);
     if (value == 0)
         m_pendingMinus = false;
     changeValue(value);
@@ -351,12 +338,12 @@ void TqvNumEdit::typeMinus() {
 }
 
 void TqvNumEdit::copyToClipboard() const {
-    QApplication::clipboard()->setText(numedit::PlainText(m_value));
+    QApplication::clipboard()->setText(numedit::PlainText(m_value, m_symbols.DecimalSeparator));
 }
 
 void TqvNumEdit::pasteFromClipboard() {
     long double pasted = 0;
-    if (!numedit::ParseNumber(QApplication::clipboard()->text(), pasted)) {
+    if (!numedit::ParseNumber(QApplication::clipboard()->text(), m_symbols, pasted)) {
         QApplication::beep();
         return;
     }
@@ -417,8 +404,8 @@ void TqvNumEdit::mouseMoveEvent(QMouseEvent* event) {
 // ---- painting -----------------------------------------------------------------------------
 
 int TqvNumEdit::caretIndex(const QString& number, int valueStart) const {
-    const QString decimalPoint = QLocale().decimalPoint();
-    const qsizetype point = number.indexOf(decimalPoint);
+    const qsizetype point =
+        m_symbols.DecimalSeparator.isEmpty() ? -1 : number.indexOf(m_symbols.DecimalSeparator);
     if (m_decimalMode && point >= 0)
         return valueStart + static_cast<int>(point) + 1 + m_decimalIndex;
     if (point > 0)

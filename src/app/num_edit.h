@@ -8,6 +8,9 @@
 // text: the integer part fills from the right, decimals follow the decimal key, and the value
 // is drawn right-aligned through the edit format while focused and the display format
 // otherwise. valueChanged is the OnChange event: raised once for every change of the value.
+// The separators, the decimal key and the currency sign are the symbols of the program's
+// regional masks (the built-in United States ones when there are none); nothing here follows
+// the process locale.
 class TqvNumEdit : public QWidget {
     Q_OBJECT
     Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged USER true)
@@ -28,6 +31,8 @@ public:
     const TEzDisplayFormat& displayFormat() const { return m_displayFormat; }
     void setEditFormat(const TEzEditFormat& format);
     void setDisplayFormat(const TEzDisplayFormat& format);
+    const TEzNumberSymbols& symbols() const { return m_symbols; }
+    void setSymbols(const TEzNumberSymbols& symbols);
     // The same digits, decimals and texts for both formats (a regional mask).
     void setFormats(int digits, int decimals, const QString& leftInfo, const QString& rightInfo,
                     int spaces = 0, bool useThousandSeparator = true);
@@ -73,6 +78,7 @@ private:
     const TEzEditFormat& activeFormat() const;
     QString valueText() const;
     QString maskText() const;
+    bool isDecimalSeparator(QChar ch) const;
     void typeCharacter(QChar ch);
     void typeDigit(int digit);
     void typeBackspace();
@@ -87,6 +93,7 @@ private:
     long double m_focusValue = 0;
     TEzEditFormat m_editFormat;
     TEzDisplayFormat m_displayFormat;
+    TEzNumberSymbols m_symbols;
     bool m_readOnly = false;
     bool m_acceptNegatives = true;
     bool m_tabOnEnterKey = true;

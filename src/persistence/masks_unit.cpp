@@ -125,6 +125,7 @@ TMasks::TMasks(const TRegionalSettings& regional)
     , m_moneyMask(MoneyMaskOf(regional.CountryCode))
     , m_rateMask{4, 2, "", "%", 0, 1}
     , m_countMask{0, 6, "", "", 0, 1}
+    , m_symbols{regional.DecimalSeparator, regional.ThousandSeparator, regional.CurrencyString}
     , m_shortDatePattern([pattern = regional.ShortDateFormat] { return pattern; }) {}
 
 TMasks::TMasks(const IRegionalSettingsSource& source)

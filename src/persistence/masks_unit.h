@@ -26,6 +26,17 @@ struct TNumberMask {
     bool operator==(const TNumberMask&) const = default;
 };
 
+/// The regional characters a number is written with: what the numeric edit shows
+/// between the digits, accepts as the decimal key and puts in place of "\c".
+/// UTF-8 texts; a thousands separator may be a multi-byte blank or empty.
+struct TNumberSymbols {
+    std::string DecimalSeparator = ".";
+    std::string ThousandSeparator = ",";
+    std::string CurrencySign = "$";
+
+    bool operator==(const TNumberSymbols&) const = default;
+};
+
 /// Placeholder for the system's currency sign inside LeftInfo/RightInfo.
 inline constexpr std::string_view kCurrencyPlaceholder = "\\c";
 
@@ -52,6 +63,9 @@ public:
     const TNumberMask& RateMask() const { return m_rateMask; }
     /// Format of counts: no decimals, 6 digits, grouping on.
     const TNumberMask& CountMask() const { return m_countMask; }
+    /// Decimal and thousands separators and currency sign of the regional settings,
+    /// fixed for the run like the number masks.
+    const TNumberSymbols& Symbols() const { return m_symbols; }
 
     /// The date pattern built from the current regional short date pattern (at
     /// most 10 characters, two-digit day and month, four- or two-digit year).
@@ -75,6 +89,7 @@ private:
     TNumberMask m_moneyMask;
     TNumberMask m_rateMask;
     TNumberMask m_countMask;
+    TNumberSymbols m_symbols;
     std::function<std::string()> m_shortDatePattern;
 };
 

@@ -70,6 +70,19 @@ TEST(TMasks, CreationTakesTheRegionalCountry) {
     EXPECT_EQ(unknown.MoneyMask(), (TNumberMask{2, 9, "\\c", "", 0, 1}));
 }
 
+// The separators and the sign travel with the masks; the defaults are the built-in
+// United States ones.
+TEST(TMasks, SymbolsAreTheRegionalOnes) {
+    TRegionalSettings german;
+    german.DecimalSeparator = ",";
+    german.ThousandSeparator = ".";
+    german.CurrencyString = "\u20AC";
+    german.CountryCode = 49;
+    const TFixedRegionalSettings source(german);
+    EXPECT_EQ(TMasks(source).Symbols(), (TNumberSymbols{",", ".", "\u20AC"}));
+    EXPECT_EQ(TMasks(TRegionalSettings{}).Symbols(), (TNumberSymbols{".", ",", "$"}));
+}
+
 TEST(TMasks, DateMaskFourDigitYears) {
     struct Case {
         const char* Regional;
