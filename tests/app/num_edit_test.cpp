@@ -1,5 +1,7 @@
 // The numeric edit's keystroke behaviour, driven by real key events.
+#include "app/calc_field.h"
 #include "app/num_edit.h"
+#include "region_test_support.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -32,6 +34,174 @@ void MakeCount(TqvNumEdit& edit, int digits) {
     edit.setFormats(digits, 0, QString(), QString());
 }
 
+// The regions every behaviour is tried in, with the key a user there presses for the
+// decimal separator and the other region's separator, which is refused.
+struct Region {
+    const char* locale;
+    char decimalKey;
+    char foreignKey;
+};
+constexpr Region kRegions[] = {
+    {"en_US.UTF-8", '.', ','},
+    {"de_DE.UTF-8", ',', '.'},
+    {"fr_FR.UTF-8", ',', '.'},
+    {"C", '.', ','},
+};
+
+// What the field holds and shows in one region.
+struct Shown {
+    double value;
+    const char* text; // UTF-8
+};
+
+// One behaviour of a field as the program makes it (calculator formats, masks of the
+// region). Keys: "#" the region's decimal key, "~" the other region's separator, "K" the
+// keypad's decimal key, "\b" Backspace, "\x7f" Delete; anything else typed as it is.
+// Expected texts are written as a reader of the region writes the figure: en_US keeps the
+// calculators' designed formats ("$" in front, sign after it); de_DE and fr_FR put the
+// currency sign behind with one blank and take their money and count digits from the
+// country masks (Germany 6 money digits, France 8, counts 6); "C" has no country, so the
+// masks' fallback row (9 money digits, "$" in front) with the built-in separators. French
+// groups with a narrow no-break space, as the system's fr_FR locale does.
+struct Behaviour {
+    const char* name;
+    CalcFormat format;
+    double start;
+    const char* keys;
+    Shown byRegion[std::size(kRegions)];
+};
+
+const Behaviour kBehaviours[] = {
+    {"money shows typed digits",
+     CalcFormat::Money,
+     0,
+     "100000",
+     {{100000, "$100,000.00"},
+      {100000, "100.000,00 €"},
+      {100000, "100\u202F000,00 €"},
+      {100000, "$100,000.00"}}},
+    {"first digit replaces, decimals follow the decimal key",
+     CalcFormat::Money,
+     250,
+     "12#5",
+     {{12.5, "$12.50"}, {12.5, "12,50 €"}, {12.5, "12,50 €"}, {12.5, "$12.50"}}},
+    {"rate with the decimal key",
+     CalcFormat::Rate,
+     0,
+     "6#5",
+     {{6.5, "6.5000%"}, {6.5, "6,5000%"}, {6.5, "6,5000%"}, {6.5, "6.5000%"}}},
+    {"decimal key again goes back to the integer part",
+     CalcFormat::Rate,
+     0,
+     "7#25#1",
+     {{71.25, "71.2500%"}, {71.25, "71,2500%"}, {71.25, "71,2500%"}, {71.25, "71.2500%"}}},
+    {"keypad decimal key",
+     CalcFormat::Rate,
+     0,
+     "7K251",
+     {{7.251, "7.2510%"}, {7.251, "7,2510%"}, {7.251, "7,2510%"}, {7.251, "7.2510%"}}},
+    {"count groups thousands",
+     CalcFormat::Count,
+     0,
+     "12345",
+     {{12345, "12,345"}, {12345, "12.345"}, {12345, "12\u202F345"}, {12345, "12,345"}}},
+    {"a full count field ignores more digits",
+     CalcFormat::Count,
+     0,
+     "1234567",
+     {{12345, "12,345"}, {123456, "123.456"}, {123456, "123\u202F456"}, {123456, "123,456"}}},
+    {"a full money field ignores more digits",
+     CalcFormat::Money,
+     0,
+     "12345678901",
+     {{123456789, "$123,456,789.00"},
+      {123456, "123.456,00 €"},
+      {12345678, "12\u202F345\u202F678,00 €"},
+      {123456789, "$123,456,789.00"}}},
+    {"backspace removes the last integer digit",
+     CalcFormat::Money,
+     0,
+     "123\b",
+     {{12, "$12.00"}, {12, "12,00 €"}, {12, "12,00 €"}, {12, "$12.00"}}},
+    {"backspace clears the decimal digit",
+     CalcFormat::Money,
+     0,
+     "3#45\b",
+     {{3.4, "$3.40"}, {3.4, "3,40 €"}, {3.4, "3,40 €"}, {3.4, "$3.40"}}},
+    {"delete clears the field",
+     CalcFormat::Money,
+     250,
+     "\x7f",
+     {{0, "$0.00"}, {0, "0,00 €"}, {0, "0,00 €"}, {0, "$0.00"}}},
+    {"minus then a digit",
+     CalcFormat::Money,
+     0,
+     "-5",
+     {{-5, "$-5.00"}, {-5, "-5,00 €"}, {-5, "-5,00 €"}, {-5, "$-5.00"}}},
+    {"minus negates the value",
+     CalcFormat::Money,
+     0,
+     "42-",
+     {{-42, "$-42.00"}, {-42, "-42,00 €"}, {-42, "-42,00 €"}, {-42, "$-42.00"}}},
+    {"the other region's separator is refused",
+     CalcFormat::Money,
+     0,
+     "12~5",
+     {{125, "$125.00"}, {125, "125,00 €"}, {125, "125,00 €"}, {125, "$125.00"}}},
+    {"a large amount beyond the field's digits",
+     CalcFormat::Money,
+     1234567.5,
+     "",
+     {{1234567.5, "$1,234,567.50"},
+      {1234567.5, "1.234.567,50 €"},
+      {1234567.5, "1\u202F234\u202F567,50 €"},
+      {1234567.5, "$1,234,567.50"}}},
+    {"half a cent rounds up",
+     CalcFormat::Money,
+     0.125,
+     "",
+     {{0.125, "$0.13"}, {0.125, "0,13 €"}, {0.125, "0,13 €"}, {0.125, "$0.13"}}},
+};
+
+// Integer digits the calculators design each kind of field with.
+int DesignedDigits(CalcFormat format) {
+    switch (format) {
+    case CalcFormat::Money:
+        return 9;
+    case CalcFormat::Rate:
+        return 2;
+    case CalcFormat::Count:
+        return 5;
+    }
+    return 9;
+}
+
+// Types the keys of a behaviour row into a focused edit.
+void TypeKeys(TqvNumEdit& edit, const QString& keys, const Region& region) {
+    for (QChar ch : keys) {
+        if (ch == QLatin1Char('\b'))
+            QTest::keyClick(&edit, Qt::Key_Backspace);
+        else if (ch == QChar(0x7f))
+            QTest::keyClick(&edit, Qt::Key_Delete);
+        else if (ch == QLatin1Char('K'))
+            QTest::keyClick(&edit, Qt::Key_Period, Qt::KeypadModifier);
+        else if (ch == QLatin1Char('#'))
+            QTest::keyClicks(&edit, QString(QLatin1Char(region.decimalKey)));
+        else if (ch == QLatin1Char('~'))
+            QTest::keyClicks(&edit, QString(QLatin1Char(region.foreignKey)));
+        else
+            QTest::keyClicks(&edit, QString(ch));
+    }
+}
+
+const Region& RegionNamed(const QByteArray& locale) {
+    for (const Region& region : kRegions) {
+        if (locale == region.locale)
+            return region;
+    }
+    return kRegions[0];
+}
+
 } // namespace
 
 class NumEditTest : public QObject {
@@ -45,6 +215,15 @@ private:
     void focusEdit() {
         m_edit->setFocus();
         QVERIFY(QTest::qWaitFor([this] { return m_edit->hasFocus(); }));
+    }
+
+    // A field made the way the calculator windows make it, in the region now in force.
+    TqvNumEdit* addField(CalcFormat format) {
+        auto* edit = new TqvNumEdit(m_window);
+        ApplyFieldFormat(*edit, format, DesignedDigits(format), App().masks);
+        m_window->layout()->addWidget(edit);
+        edit->show();
+        return edit;
     }
 
 private slots:
@@ -140,6 +319,91 @@ private slots:
         }
         QCOMPARE(m_edit->value(), expected);
         QCOMPARE(m_edit->displayText(), shown);
+    }
+
+    // Every behaviour in every region, with the C library's locale set to that region as Qt
+    // sets it at start-up: the value held and the text shown while typing and afterwards.
+    void behavesAsTheRegionExpects_data() {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<double>("expected");
+        QTest::addColumn<QString>("shown");
+        for (const Behaviour& behaviour : kBehaviours) {
+            for (std::size_t r = 0; r < std::size(kRegions); ++r) {
+                const Shown& shown = behaviour.byRegion[r];
+                QTest::addRow("%s: %s", kRegions[r].locale, behaviour.name)
+                    << QByteArray(kRegions[r].locale) << static_cast<int>(behaviour.format)
+                    << behaviour.start << QString::fromLatin1(behaviour.keys) << shown.value
+                    << QString::fromUtf8(shown.text);
+            }
+        }
+    }
+
+    void behavesAsTheRegionExpects() {
+        QFETCH(QByteArray, locale);
+        QFETCH(int, format);
+        QFETCH(double, start);
+        QFETCH(QString, keys);
+        QFETCH(double, expected);
+        QFETCH(QString, shown);
+        const RegionGuard region(locale);
+        QVERIFY2(region.installed(), locale + " is missing: tools/install-deps.sh makes it");
+        TqvNumEdit* edit = addField(static_cast<CalcFormat>(format));
+        edit->setValue(start);
+        edit->setFocus();
+        QVERIFY(QTest::qWaitFor([edit] { return edit->hasFocus(); }));
+        TypeKeys(*edit, keys, RegionNamed(locale));
+        QCOMPARE(edit->value(), expected);
+        QCOMPARE(edit->displayText(), shown);
+        m_next->setFocus();
+        QVERIFY(QTest::qWaitFor([this] { return m_next->hasFocus(); }));
+        QCOMPARE(edit->displayText(), shown);
+    }
+
+    // Ctrl+V reads the region's grouping and decimal separator, else plain notation with a
+    // point; Ctrl+C writes the value plainly with the region's decimal separator.
+    void pastesAndCopiesInTheRegionsForm_data() {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<double>("expected");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("en_US grouped")
+            << QByteArray("en_US.UTF-8") << "1,234.5" << 1234.5 << "1234.5";
+        QTest::newRow("en_US German form refused")
+            << QByteArray("en_US.UTF-8") << "1.234,5" << 10.0 << "10";
+        QTest::newRow("de_DE grouped")
+            << QByteArray("de_DE.UTF-8") << "1.234,5" << 1234.5 << "1234,5";
+        QTest::newRow("de_DE plain point")
+            << QByteArray("de_DE.UTF-8") << "1234.5" << 1234.5 << "1234,5";
+        QTest::newRow("de_DE broken grouping refused")
+            << QByteArray("de_DE.UTF-8") << "1.23,4" << 10.0 << "10";
+        QTest::newRow("fr_FR narrow no-break space")
+            << QByteArray("fr_FR.UTF-8") << QString::fromUtf8("1\u202F234,5") << 1234.5 << "1234,5";
+        QTest::newRow("fr_FR no-break space")
+            << QByteArray("fr_FR.UTF-8") << QString::fromUtf8("1\u00A0234,5") << 1234.5 << "1234,5";
+        QTest::newRow("fr_FR plain blank")
+            << QByteArray("fr_FR.UTF-8") << "-1 234,5" << -1234.5 << "-1234,5";
+        QTest::newRow("C grouped") << QByteArray("C") << "1,234.5" << 1234.5 << "1234.5";
+    }
+
+    void pastesAndCopiesInTheRegionsForm() {
+        QFETCH(QByteArray, locale);
+        QFETCH(QString, pasted);
+        QFETCH(double, expected);
+        QFETCH(QString, copied);
+        const RegionGuard region(locale);
+        QVERIFY2(region.installed(), locale + " is missing: tools/install-deps.sh makes it");
+        TqvNumEdit* edit = addField(CalcFormat::Money);
+        edit->setValue(10);
+        edit->setFocus();
+        QVERIFY(QTest::qWaitFor([edit] { return edit->hasFocus(); }));
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->value(), expected);
+        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), copied);
     }
 
     void escRestoresTheValueAtFocus() {

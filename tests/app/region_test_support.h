@@ -1,0 +1,46 @@
+#pragma once
+
+// A region a desktop test runs in: the C library's locale and Qt's default locale switched
+// to it, as the program gets them at start-up from the environment, and the program's masks
+// made from its regional settings. Everything is put back when the region goes.
+#include "app/app_context.h"
+#include "persistence/masks_unit.h"
+#include "persistence/regional_settings.h"
+
+#include <clocale>
+#include <string>
+
+#include <QByteArray>
+#include <QLocale>
+
+class RegionGuard {
+public:
+    explicit RegionGuard(const QByteArray& locale)
+        : m_savedLocale(std::setlocale(LC_ALL, nullptr))
+        , m_savedQtLocale(QLocale())
+        , m_installed(std::setlocale(LC_ALL, locale.constData()) != nullptr)
+        , m_settings(calvora::RegionalSettingsOfLocale(locale.toStdString()))
+        , m_masks(m_settings) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        App().masks = &m_masks;
+    }
+    ~RegionGuard() {
+        App().masks = nullptr;
+        QLocale::setDefault(m_savedQtLocale);
+        std::setlocale(LC_ALL, m_savedLocale.c_str());
+    }
+    RegionGuard(const RegionGuard&) = delete;
+    RegionGuard& operator=(const RegionGuard&) = delete;
+
+    // Whether the system has the locale (tools/install-deps.sh generates the ones tested).
+    bool installed() const { return m_installed; }
+    const calvora::TRegionalSettings& settings() const { return m_settings; }
+    const calvora::TMasks& masks() const { return m_masks; }
+
+private:
+    std::string m_savedLocale;
+    QLocale m_savedQtLocale;
+    bool m_installed;
+    calvora::TRegionalSettings m_settings;
+    calvora::TMasks m_masks;
+};
