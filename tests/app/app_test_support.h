@@ -16,12 +16,13 @@ public:
 
     calvora::TAppInfoXML& store() { return *m_store; }
     QString folder() const { return m_dir.path() + QLatin1Char('/'); }
-    // Reads the file again, as the next run of the program would.
-    calvora::TAppInfoXML& reopen() {
+    // Reads the file again, as the next run of the program in that region would.
+    calvora::TAppInfoXML& reopen(
+        const calvora::TRegionalSettings& regional = calvora::TRegionalSettings::UnitedStates()) {
         m_store.reset();
         calvora::TAppInfoEnvironment environment;
         environment.AppFolder = folder().toStdString();
-        environment.Regional = calvora::TRegionalSettings::UnitedStates();
+        environment.Regional = regional;
         environment.Owner = &m_owner;
         environment.Today = 46000; // 8 December 2025
         m_store = std::make_unique<calvora::TAppInfoXML>(environment);

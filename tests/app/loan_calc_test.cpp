@@ -5,6 +5,7 @@
 #include "calc_window_test_support.h"
 #include "calculators/buf_loan.h"
 #include "persistence/masks_unit.h"
+#include "region_test_support.h"
 
 #include <memory>
 
@@ -27,6 +28,8 @@ constexpr double kPayment6 = 599.55;
 constexpr double kInterest6 = 115838.45;
 // At 7 %: 100000 * (0.07/12) / (1 - (1 + 0.07/12)^-360) = 665.3025.
 constexpr double kPayment7 = 665.30;
+// At 6.5 %: 100000 * (0.065/12) / (1 - (1 + 0.065/12)^-360) = 632.0680 (python3 decimal).
+constexpr double kPayment65 = 632.07;
 
 } // namespace
 
@@ -155,6 +158,54 @@ private slots:
                  QStringList{QStringLiteral("Too many unknowns. Enter only one zero value.")});
         QCOMPARE(FieldValue(*window, "oedPV"), 2500.0);
         QCOMPARE(FieldValue(*window, "oedRate"), 8.5);
+    }
+
+    // A user in Germany or France types the loan with the decimal comma and reads every
+    // figure in the region's form; the program runs in that region as it does at start-up
+    // (C library locale, regional settings of the store, masks).
+    void aRegionalUsersPath_data() {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("payment");
+        QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8") << QStringLiteral("100.000,00 €")
+                               << QStringLiteral("632,07 €");
+        // French groups thousands with a narrow no-break space.
+        QTest::newRow("fr_FR") << QByteArray("fr_FR.UTF-8") << QStringLiteral("100\u202F000,00 €")
+                               << QStringLiteral("632,07 €");
+    }
+
+    void aRegionalUsersPath() {
+        QFETCH(QByteArray, locale);
+        QFETCH(QString, amount);
+        QFETCH(QString, payment);
+        const RegionGuard region(locale);
+        QVERIFY2(region.installed(), locale + " is missing: tools/install-deps.sh makes it");
+        m_app->main.reset();
+        calvora::TAppInfoXML& store = m_app->settings.reopen(region.settings());
+        App().settings = &store;
+        m_app->main = std::make_unique<TfrmCalvoraMain>(store, m_app->skins, QSize(1024, 768));
+        TCalcWindow* window = openLoan();
+        QVERIFY(window != nullptr);
+        typeLoan(*window, QStringLiteral("6,5"));
+        Press(*window, "btnCalc");
+        QVERIFY(m_app->prompts.failed.isEmpty());
+        QCOMPARE(FieldValue(*window, "oedPV"), 100000.0);
+        QCOMPARE(FieldValue(*window, "oedNumPmts"), 360.0);
+        QCOMPARE(FieldValue(*window, "oedRate"), 6.5);
+        QCOMPARE(FieldValue(*window, "oedPmt"), kPayment65);
+        QCOMPARE(window->field(QStringLiteral("oedPV"))->displayText(), amount);
+        QCOMPARE(window->field(QStringLiteral("oedNumPmts"))->displayText(), QStringLiteral("360"));
+        QCOMPARE(window->field(QStringLiteral("oedRate"))->displayText(),
+                 QStringLiteral("6,5000%"));
+        QCOMPARE(window->field(QStringLiteral("oedPmt"))->displayText(), payment);
+
+        Press(*window, "btnCopy");
+        QCOMPARE(m_app->output.copied.size(), 1);
+        const QString copied = m_app->output.copied.first();
+        QVERIFY2(copied.contains(amount), qPrintable(copied));
+        QVERIFY2(copied.contains(payment), qPrintable(copied));
+        window->close();
+        QTRY_VERIFY(m_app->main->windowTable().openCount() == 0);
     }
 
     void aCountAbove32767IsRefusedBeforeTheBuffer() {
