@@ -3,6 +3,7 @@
 #include "finance/date_math.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -150,9 +151,11 @@ std::vector<OptionSpec> Joined(std::vector<OptionSpec> first,
 Extended ParseNumber(const std::string& text, const std::string& option) {
     if (!IsPlainDecimal(text, true))
         throw EUsageError("option --" + option + ": " + Quoted(text) + " is not a number");
-    errno = 0;
-    Extended value = std::strtold(text.c_str(), nullptr);
-    if (errno == ERANGE)
+    // from_chars reads "." whatever the process locale; it takes no "+".
+    const char* first = text.data() + (text[0] == '+' ? 1 : 0);
+    Extended value = 0;
+    const auto [end, ec] = std::from_chars(first, text.data() + text.size(), value);
+    if (ec == std::errc::result_out_of_range)
         throw EUsageError("option --" + option + ": " + Quoted(text) + " is out of range");
     return value;
 }

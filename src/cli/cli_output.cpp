@@ -3,6 +3,7 @@
 #include "cli/cli_options.h"
 #include "finance/finance_errors.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -16,9 +17,13 @@ std::string Fixed(Extended value, int decimals) {
     // Keep "-0.00" out of the listing.
     if (std::fabs(value) < 0.5L * std::pow(10.0L, -decimals))
         value = 0;
+    // to_chars writes "." whatever the process locale, with the digits printf gives.
     char text[64];
-    std::snprintf(text, sizeof text, "%.*Lf", decimals, value);
-    return text;
+    const auto [end, ec] =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    if (ec != std::errc())
+        throw ECalvoraError("The calculation gave a result too large to show.");
+    return std::string(text, end);
 }
 
 constexpr std::size_t kLabelWidth = 32;
