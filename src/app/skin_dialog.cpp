@@ -1,5 +1,7 @@
 #include "app/skin_dialog.h"
 
+#include "app/app_context.h"
+#include "app/calc_field.h"
 #include "app/help_router.h"
 #include "app/num_edit.h"
 #include "app/skin_engine.h"
@@ -74,11 +76,12 @@ TfrmSkin::TfrmSkin(calvora::TAppInfoXML& settings, TSkinEngine& skins, QWidget* 
     auto* sampleLayout = new QVBoxLayout(m_sample);
     auto* group = new QGroupBox(QStringLiteral(" Loan "), m_sample);
     auto* sampleForm = new QFormLayout(group);
+    // Formatted as the calculators format their fields, in the user's region.
     auto* amount = new TqvNumEdit(group);
-    amount->setFormats(9, 2, QStringLiteral("\\c"), QString());
+    ApplyFieldFormat(*amount, CalcFormat::Money, 9, App().masks);
     amount->setValue(250000);
     auto* rate = new TqvNumEdit(group);
-    rate->setFormats(2, 4, QString(), QStringLiteral("%"));
+    ApplyFieldFormat(*rate, CalcFormat::Rate, 2, App().masks);
     rate->setValue(6.5);
     auto* period = new QComboBox(group);
     period->addItems({QStringLiteral("Monthly"), QStringLiteral("Weekly")});
