@@ -1,5 +1,6 @@
 #include "calculators/accelerated_pmt_equation.h"
 
+#include "calculators/value_limits.h"
 #include "finance/finance_errors.h"
 
 #include <cmath>
@@ -34,6 +35,8 @@ void TequAcceleratedPmt::Calculate(Extended amount, std::int32_t periods, double
     ExtraStart = extraStart;
     ExtraAmount = extraAmount;
     Payment = 0;
+    RequireMoneyInputs({{"Amount of loan", Amount}, {"Extra amount paid", ExtraAmount}});
+    RequirePercentInputs({{"Annual rate", AnnualRate}});
     Validate();
 
     const Extended rate = AnnualRate / 100.0L;
@@ -41,36 +44,58 @@ void TequAcceleratedPmt::Calculate(Extended amount, std::int32_t periods, double
     schedule->KeepPaidOffRows = false;
 
     // The regular loan, its payment unknown.
-    const TDateTime firstPayment = FirstPaymentDate();
     const TCashInputClass loan = LoanEvent(Amount, false);
     m_events.Clear();
     m_events.Add(loan);
-    m_events.Add(PaymentSeries(loan, Periods, 0, true, firstPayment));
+    m_events.Add(PaymentSeries(loan, Periods, 0, true, FirstPaymentDate()));
     RunSchedule(*schedule, false, rate);
     const Extended regularPayment = schedule->Result();
     const Extended regularInterest = schedule->TotalInterest();
+    // What rounding the payment to the cent leaves owing at the end of the
+    // regular loan, which its last payment settles.
+    const Extended roundingRest = std::fabs(schedule->FinalBalance());
 
     // The same loan paying the extra amount from payment ExtraStart on, for as
     // many payments as it takes.
     const Extended raisedPayment = regularPayment + ExtraAmount;
+    BuildRaisedEvents(loan, regularPayment, -1, raisedPayment);
+    schedule->LastPaymentMode = 4;
+    RunSchedule(*schedule, false, rate);
+    std::int32_t raisedCount = schedule->NumberOfPeriods();
+    // The search settles on the count whose balance is nearest zero; a
+    // remainder beyond the rounding rest is a part-payment of its own.
+    if (schedule->FinalBalance() > roundingRest + 0.005L)
+        ++raisedCount;
+
+    // That many payments, the last one cut to what is still owed, so that the
+    // interest is the payments less the amount.
+    BuildRaisedEvents(loan, regularPayment, raisedCount, raisedPayment);
+    schedule->LastPaymentMode = 0;
+    RunSchedule(*schedule, false, rate);
+    const Extended saved = regularInterest - schedule->TotalInterest();
+    m_events.Clear();
+    RequireShownResults({{"Periodic payment", regularPayment}, {"Total interest saved", saved}});
+
+    Payment = regularPayment;
+    NewPeriods = (ExtraStart - 1) + raisedCount;
+    InterestSaved = saved;
+}
+
+void TequAcceleratedPmt::BuildRaisedEvents(const TCashInputClass& loan, Extended regularPayment,
+                                           std::int32_t raisedCount, Extended raisedPayment) {
+    const TDateTime firstPayment = FirstPaymentDate();
+    const bool countUnknown = raisedCount == -1;
     m_events.Clear();
     m_events.Add(loan);
     if (ExtraStart == 1) {
-        m_events.Add(PaymentSeries(loan, -1, raisedPayment, true, firstPayment));
-    } else {
-        m_events.Add(PaymentSeries(loan, ExtraStart - 1, regularPayment, false, firstPayment));
-        // Payment k falls k - 1 periods after the first payment, in arrears and
-        // in advance alike.
-        m_events.Add(PaymentSeries(loan, -1, raisedPayment, true,
-                                   StepPeriods(firstPayment, ExtraStart - 1)));
+        m_events.Add(PaymentSeries(loan, raisedCount, raisedPayment, countUnknown, firstPayment));
+        return;
     }
-    schedule->LastPaymentMode = 4;
-    RunSchedule(*schedule, false, rate);
-
-    Payment = regularPayment;
-    NewPeriods = (ExtraStart - 1) + schedule->NumberOfPeriods();
-    InterestSaved = regularInterest - schedule->TotalInterest();
-    m_events.Clear();
+    m_events.Add(PaymentSeries(loan, ExtraStart - 1, regularPayment, false, firstPayment));
+    // Payment k falls k - 1 periods after the first payment, in arrears and in
+    // advance alike.
+    m_events.Add(PaymentSeries(loan, raisedCount, raisedPayment, countUnknown,
+                               StepPeriods(firstPayment, ExtraStart - 1)));
 }
 
 } // namespace calvora

@@ -23,11 +23,15 @@ public:
     std::int32_t NewPeriods = 0;
     Extended InterestSaved = 0;
 
-    /// Two runs of one schedule: the regular loan (payment unknown, last
-    /// payment adjusted), then the same loan paying Payment + ExtraAmount from
-    /// payment ExtraStart on with the number of those payments unknown. Raises
-    /// 1045, 1048, 1049, 1043 (ExtraStart below 1), 1075 (ExtraStart above
-    /// Periods), 1046 (more than 32767 payments) and the schedule's errors.
+    /// Runs of one schedule: the regular loan (payment unknown, last payment
+    /// adjusted); the same loan paying Payment + ExtraAmount from payment
+    /// ExtraStart on with the number of those payments unknown; then that
+    /// number of payments with the last one cut to what is still owed, whose
+    /// interest is the payments less the amount. Raises 1045, 1048, 1049, 1043
+    /// (ExtraStart below 1), 1075 (ExtraStart above Periods), 1046 (more than
+    /// 32767 payments), EConvertError "Value is not within required range" for
+    /// an amount or rate beyond the fields or a result too large to show, and
+    /// the schedule's errors.
     void Calculate(Extended amount, std::int32_t periods, double annualRate,
                    std::int32_t extraStart, Extended extraAmount, std::uint8_t paymentFrequency,
                    std::uint8_t compoundingFrequency, std::uint8_t paymentTiming,
@@ -35,6 +39,10 @@ public:
 
 private:
     void Validate() const;
+    /// The loan event, ExtraStart - 1 regular payments and raisedCount raised
+    /// payments (-1: their number is the unknown).
+    void BuildRaisedEvents(const TCashInputClass& loan, Extended regularPayment,
+                           std::int32_t raisedCount, Extended raisedPayment);
 };
 
 } // namespace calvora

@@ -1,5 +1,6 @@
 #include "calculators/balloon_pmt_equation.h"
 
+#include "calculators/value_limits.h"
 #include "finance/finance_errors.h"
 
 #include <algorithm>
@@ -49,6 +50,15 @@ void TequBalloonPmt::FindBalloonPeriod(const TCash_Schedule_Base& schedule) {
     }
 }
 
+Extended TequBalloonPmt::FittedInterest(const TCash_Schedule_Base& schedule) const {
+    // The rows up to the balloon are the level loan's rows, and the balloon
+    // pays the balance with the interest of its own period.
+    Extended interest = 0;
+    for (std::int32_t k = 1; k <= BalloonPeriod; ++k)
+        interest += schedule.InterestAt(k);
+    return interest;
+}
+
 void TequBalloonPmt::Calculate(Extended amount, double annualRate, Extended payment,
                                std::int32_t balloonPeriod, Extended balloon,
                                std::uint8_t paymentFrequency, std::uint8_t compoundingFrequency,
@@ -62,13 +72,16 @@ void TequBalloonPmt::Calculate(Extended amount, double annualRate, Extended paym
     BalloonPeriod = balloonPeriod;
     Balloon = balloon;
     SolvedFor = 0;
+    RequireMoneyInputs(
+        {{"Amount of loan", Amount}, {"Periodic payment", Payment}, {"Balloon payment", Balloon}});
+    RequirePercentInputs({{"Annual rate", AnnualRate * 100.0L}});
     HasBalloon = Balloon > 0 || BalloonPeriod > 0;
     SolvedFor = Validate();
 
     auto schedule = NewSchedule(amNormal, 0);
     BuildEvents();
     RunSchedule(*schedule, SolvedFor == 3, AnnualRate);
-
+    m_events.Clear();
     switch (SolvedFor) {
     case 1:
         Amount = schedule->Result();
@@ -79,17 +92,22 @@ void TequBalloonPmt::Calculate(Extended amount, double annualRate, Extended paym
     case 4:
         Payment = schedule->Result();
         break;
-    case 9:
-        FindBalloonPeriod(*schedule);
-        break;
-    case 10:
-        Balloon = schedule->Result();
-        break;
     default:
         break;
     }
-    TotalInterest = SolvedFor == 9 ? 0 : schedule->TotalInterest();
-    m_events.Clear();
+    if (SolvedFor == 9) {
+        FindBalloonPeriod(*schedule);
+        TotalInterest = FittedInterest(*schedule);
+    } else {
+        // The last row pays what is left, which the rounding of the other
+        // values may set a few cents off the balloon solved or given.
+        Balloon = schedule->Rows().Last().Payment;
+        TotalInterest = schedule->TotalInterest();
+    }
+    RequireShownResults({{"Amount of loan", Amount},
+                         {"Periodic payment", Payment},
+                         {"Balloon payment", Balloon},
+                         {"Total interest", TotalInterest}});
 }
 
 } // namespace calvora

@@ -17,18 +17,22 @@ public:
     Extended Payment = 0;
     /// Payment number at which the balloon is paid.
     std::int32_t BalloonPeriod = 0;
-    /// The final payment.
+    /// The final payment; after a calculation, what the last row really pays.
     Extended Balloon = 0;
     /// A balloon amount or a balloon period was given.
     bool HasBalloon = false;
-    /// Interest over the schedule; 0 when the balloon period was solved.
+    /// Interest of the rows up to and including the balloon: the payments less
+    /// the amount.
     Extended TotalInterest = 0;
     /// 0 nothing, 1 amount, 3 rate, 4 payment, 9 balloon period, 10 balloon.
     std::uint8_t SolvedFor = 0;
 
     /// Raises 1045 (more than one unknown), 1046 (neither a balloon amount nor a
     /// balloon period, a negative balloon period, or a balloon on the first
-    /// payment, which leaves no regular payments) and the schedule's errors.
+    /// payment, which leaves no regular payments), EConvertError "Value is not
+    /// within required range" (an amount or rate beyond the fields, a result
+    /// too large to show; the buffers then keep their values) and the
+    /// schedule's errors.
     void Calculate(Extended amount, double annualRate, Extended payment, std::int32_t balloonPeriod,
                    Extended balloon, std::uint8_t paymentFrequency,
                    std::uint8_t compoundingFrequency, std::uint8_t paymentTiming,
@@ -40,6 +44,8 @@ private:
     /// The balloon period and amount that replace the tail of a loan paid off
     /// by level payments.
     void FindBalloonPeriod(const TCash_Schedule_Base& schedule);
+    /// Interest of the level loan's rows up to the fitted balloon period.
+    Extended FittedInterest(const TCash_Schedule_Base& schedule) const;
 };
 
 } // namespace calvora

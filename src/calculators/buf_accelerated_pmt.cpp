@@ -56,9 +56,9 @@ void TbufAcceleratedPmt::Calculate() {
     m_equation.Calculate(values.Amount, values.Periods, values.AnnualRate, values.ExtraStart,
                          values.ExtraAmount, codes.PaymentFrequency, codes.Compounding,
                          codes.Timing, codes.Method, LoanDate(), DaysPerYear());
+    // A negative extra amount can stretch the term beyond a 16-bit count.
+    values.NewPeriods = CheckedCount16(m_equation.NewPeriods);
     values.InterestSaved = m_equation.InterestSaved;
-    // Never more than the regular term, which fits 16 bits.
-    values.NewPeriods = static_cast<std::int16_t>(m_equation.NewPeriods);
 }
 
 } // namespace calvora

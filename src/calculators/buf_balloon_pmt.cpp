@@ -64,14 +64,12 @@ void TbufBalloonPmt::Calculate() {
         break;
     case 9:
         values.BalloonPeriod = CheckedCount16(m_equation.BalloonPeriod);
-        values.Balloon = static_cast<double>(m_equation.Balloon);
-        break;
-    case 10:
-        values.Balloon = static_cast<double>(m_equation.Balloon);
         break;
     default:
         break;
     }
+    // Solved or given, the balloon shown is what the last payment really is.
+    values.Balloon = static_cast<double>(m_equation.Balloon);
     values.TotalInterest = static_cast<double>(m_equation.TotalInterest);
     SetLastSolved(m_equation.SolvedFor);
 }

@@ -1,5 +1,6 @@
 #include "calculators/buf_interest.h"
 
+#include "calculators/value_limits.h"
 #include "finance/financial_lists.h"
 #include "persistence/date_pattern.h"
 
@@ -112,13 +113,8 @@ std::int32_t TbufInterest::DaysFromDates() {
 
 void TbufInterest::Calculate() {
     Rec& values = Values();
-    if (values.StartDate == values.EndDate && values.Days == 0) {
-        values.TermInterest = 0;
-        values.EndValue = 0;
-        values.Apy = 0;
-        values.DailyRate = 0;
-        return;
-    }
+    RequireMoneyInputs({{"Amount", values.Amount}});
+    RequirePercentInputs({{"Annual rate", values.AnnualRate}});
     // The dates win over a day count that does not match them.
     if (values.Days != values.EndDate - values.StartDate) {
         values.Days =
@@ -130,6 +126,7 @@ void TbufInterest::Calculate() {
     const Extended periodicRate = m_rates.PeriodicRateSimple(
         compounding, daysInYear, static_cast<Extended>(values.AnnualRate) / 100, dailyRate);
 
+    // No days earn no interest: the amount is its own future value.
     Extended interest = 0;
     if (CompoundsByTheDay(compounding)) {
         interest = m_formulas.Interest(values.Days, compounding, values.Amount, dailyRate);
@@ -143,13 +140,18 @@ void TbufInterest::Calculate() {
                 m_formulas.Interest(m_dates.OddDays, fqExact, values.Amount + interest, dailyRate);
         }
     }
-    values.TermInterest = RoundMoney(interest, 2);
-    values.EndValue = values.Amount + values.TermInterest;
+    const Extended termInterest = RoundMoney(interest, 2);
+    const Extended apy =
+        values.Days > 0 && values.Amount > 0
+            ? m_formulas.EffectiveAnnualYield(values.Days, termInterest, values.Amount)
+            : 0;
+    RequireShownResults({{"Interest for term", termInterest},
+                         {"Future value", values.Amount + termInterest},
+                         {"Annual percentage yield", apy}});
+    values.TermInterest = termInterest;
+    values.EndValue = values.Amount + termInterest;
     values.DailyRate = static_cast<float>(dailyRate * 100);
-    values.Apy = values.Days > 0 && values.Amount > 0
-                     ? static_cast<float>(m_formulas.EffectiveAnnualYield(
-                           values.Days, values.TermInterest, values.Amount))
-                     : 0.0f;
+    values.Apy = static_cast<float>(apy);
     NameDays();
 }
 

@@ -49,7 +49,10 @@ public:
     /// daily and exact/simple compounding run by the day; periodic compounding
     /// counts whole periods back from the end date and charges the days left
     /// at the start as simple interest on the grown amount. The dates win over
-    /// a day count that does not match them.
+    /// a day count that does not match them; no days earn no interest and leave
+    /// the yield 0. An amount or rate beyond its field, or a result too large
+    /// to show, raises EConvertError "Value is not within required range" and
+    /// leaves the results as they were.
     void Calculate() override;
 
     /// EndDate = StartDate + Days (a positive day count was entered).

@@ -2,6 +2,7 @@
 #include "calculators/calc_buffer_lines.h"
 #include "calculators/loan_equation_base.h"
 #include "calculators/report_text_renderer.h"
+#include "calculators/value_limits.h"
 #include "finance/financial_lists.h"
 #include "persistence/date_pattern.h"
 #include "persistence/masks_unit.h"
@@ -30,7 +31,7 @@ bool SelectChoice(ChoiceField& choice, std::int32_t index) {
 std::int16_t CheckedCount16(std::int32_t value) {
     if (value < std::numeric_limits<std::int16_t>::min() ||
         value > std::numeric_limits<std::int16_t>::max())
-        throw EConvertError("Value is not within required range");
+        throw EConvertError(std::string(kOutOfRangeMessage));
     return static_cast<std::int16_t>(value);
 }
 

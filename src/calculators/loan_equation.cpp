@@ -1,5 +1,6 @@
 #include "calculators/loan_equation.h"
 
+#include "calculators/value_limits.h"
 #include "finance/finance_equations.h"
 #include "finance/finance_errors.h"
 
@@ -17,6 +18,8 @@ void TequLoan::StoreInputs(Extended amount, std::int32_t periods, double annualR
     Periods = periods;
     AnnualRate = annualRate;
     Payment = payment;
+    RequireMoneyInputs({{"Amount of loan", Amount}, {"Periodic payment", Payment}});
+    RequirePercentInputs({{"Annual rate", AnnualRate * 100.0L}});
 }
 
 std::uint8_t TequLoan::FindUnknown(std::uint8_t whenNoneZero) const {
@@ -36,6 +39,12 @@ std::uint8_t TequLoan::FindUnknown(std::uint8_t whenNoneZero) const {
 
 void TequLoan::SolveLoan(double rateScale) {
     auto schedule = RunTwoEventLoan(Amount, Periods, Payment, SolvedFor, AnnualRate);
+    m_events.Clear();
+    const Extended solvedRate = schedule->AnnualRate() * rateScale;
+    RequireShownResults({{"Amount of loan", SolvedFor == 1 ? schedule->Result() : Amount},
+                         {"Annual rate", SolvedFor == 3 ? solvedRate : 0},
+                         {"Periodic payment", SolvedFor == 4 ? schedule->Result() : Payment},
+                         {"Total interest", schedule->TotalInterest()}});
     switch (SolvedFor) {
     case 1:
         Amount = schedule->Result();
@@ -44,7 +53,7 @@ void TequLoan::SolveLoan(double rateScale) {
         Periods = schedule->NumberOfPeriods();
         break;
     case 3:
-        AnnualRate = static_cast<double>(schedule->AnnualRate() * rateScale);
+        AnnualRate = static_cast<double>(solvedRate);
         break;
     case 4:
         Payment = schedule->Result();
@@ -53,7 +62,6 @@ void TequLoan::SolveLoan(double rateScale) {
         break;
     }
     TotalInterest = schedule->TotalInterest();
-    m_events.Clear();
 }
 
 void TequLoan::SolvePurchaseLoan(double rateScale) {
@@ -84,6 +92,7 @@ void TequLoanLessDownPayment::Calculate(Extended price, Extended downPayment, Ex
                 paymentTiming, amortMethod, loanDate, daysPerYear);
     Price = price;
     DownPayment = downPayment;
+    RequireMoneyInputs({{"Price", Price}, {"Down payment", DownPayment}});
     if (Price > 0 && DownPayment > 0) {
         Amount = Price - DownPayment;
         if (Amount < 0) {
@@ -100,6 +109,10 @@ void TequLoanLessDownPayment::Calculate(Extended price, Extended downPayment, Ex
     TotalPaid = TotalInterest + Amount;
     // Without a price there is nothing to take a percentage of.
     DownPercent = std::fabs(Price) < 0.01L ? 0 : RoundMoney(DownPayment / Price * 100, 1);
+    RequireShownResults({{"Price", Price},
+                         {"Down payment", DownPayment},
+                         {"Total principal and interest", TotalPaid},
+                         {"Down payment percent", DownPercent}});
 }
 
 void TequLoanLessPctDown::Calculate(double price, double downFraction, Extended amount,
@@ -112,6 +125,7 @@ void TequLoanLessPctDown::Calculate(double price, double downFraction, Extended 
                 paymentTiming, amortMethod, loanDate, daysPerYear);
     Price = price;
     DownFraction = downFraction;
+    RequireMoneyInputs({{"Price", Price}});
     if (Price > 0 && DownFraction > 0) {
         Amount = Price - Price * DownFraction;
         if (Amount < 0) {
@@ -122,6 +136,7 @@ void TequLoanLessPctDown::Calculate(double price, double downFraction, Extended 
     // The price would be loan / (1 - fraction): undefined or negative from 100 % down.
     if (std::fabs(Price) < 0.01 && DownFraction >= 1)
         RaiseCashScheduleError(1046);
+    RequirePercentInputs({{"Down payment percent", DownFraction * 100.0L}});
     SolvePurchaseLoan(1.0);
 
     if (std::fabs(Price) < 0.01 && DownFraction > 0.0001)
@@ -130,6 +145,10 @@ void TequLoanLessPctDown::Calculate(double price, double downFraction, Extended 
         DownFraction = static_cast<double>(1 - Amount / Price);
     DownPayment = Price - Amount;
     TotalPaid = TotalInterest + Amount;
+    RequireShownResults({{"Price", Price},
+                         {"Down payment", DownPayment},
+                         {"Total principal and interest", TotalPaid},
+                         {"Down payment percent", DownFraction * 100.0L}});
 }
 
 } // namespace calvora

@@ -24,8 +24,10 @@ public:
     std::uint8_t SolvedFor = 0;
 
     /// Solves the one zero input. Raises 1045 (more than one unknown), 1048,
-    /// 1049 (method rules), 1046 (a count outside 0..32767) and the schedule's
-    /// errors; after an error the results of the previous calculation stay.
+    /// 1049 (method rules), 1046 (a count outside 0..32767), EConvertError
+    /// "Value is not within required range" (an amount, payment or rate beyond
+    /// the fields, a result too large to show) and the schedule's errors; after
+    /// an error the results of the previous calculation stay.
     void Calculate(Extended amount, std::int32_t periods, double annualRate, Extended payment,
                    std::uint8_t paymentFrequency, std::uint8_t compoundingFrequency,
                    std::uint8_t paymentTiming, std::uint8_t amortMethod, TDateTime loanDate,
@@ -58,7 +60,8 @@ public:
 
     /// The loan amount is price less down payment when both are given; a down
     /// payment above the price clears both. The rate arrives as a fraction and
-    /// is stored as a percent when solved.
+    /// is stored as a percent when solved. Price and down payment are held to
+    /// the range of the money fields as well.
     void Calculate(Extended price, Extended downPayment, Extended amount, std::int32_t periods,
                    double annualRate, Extended payment, std::uint8_t paymentFrequency,
                    std::uint8_t compoundingFrequency, std::uint8_t paymentTiming,
@@ -79,7 +82,8 @@ public:
 
     /// The loan amount is the price less its down fraction when both are given.
     /// A solved rate stays a fraction. A down fraction of 1 or more without a
-    /// price raises 1046, since no price can be derived from it.
+    /// price raises 1046, since no price can be derived from it. The price and
+    /// the down percentage are held to the range of their fields as well.
     void Calculate(double price, double downFraction, Extended amount, std::int32_t periods,
                    double annualRate, Extended payment, std::uint8_t paymentFrequency,
                    std::uint8_t compoundingFrequency, std::uint8_t paymentTiming,

@@ -1,5 +1,6 @@
 #include "calculators/remaining_balance_equation.h"
 
+#include "calculators/value_limits.h"
 #include "finance/finance_errors.h"
 
 #include <cmath>
@@ -37,13 +38,16 @@ void TequRemainingBalance::Calculate(Extended amount, std::int32_t periods, Exte
     AnnualRate = annualRate;
     BalanceAfter = balanceAfter;
     Payment = 0;
+    RequireMoneyInputs({{"Amount of loan", Amount}});
+    RequirePercentInputs({{"Annual rate", AnnualRate}});
     Validate();
 
     auto schedule = RunTwoEventLoan(Amount, Periods, 0, 4, AnnualRate / 100.0L);
     const Extended balance = schedule->BalanceAt(BalanceAfter);
+    m_events.Clear();
+    RequireShownResults({{"Periodic payment", schedule->Result()}, {"Remaining balance", balance}});
     Payment = schedule->Result();
     Balance = balance;
-    m_events.Clear();
 }
 
 } // namespace calvora

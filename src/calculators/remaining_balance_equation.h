@@ -21,8 +21,9 @@ public:
     Extended Balance = 0;
 
     /// Raises 1045 (an input is zero), 1048, 1049, 401 (BalanceAfter not below
-    /// Periods), 1046 (more than 32767 payments), 1033 (a negative BalanceAfter)
-    /// and the schedule's errors.
+    /// Periods), 1046 (more than 32767 payments), 1033 (a negative BalanceAfter),
+    /// EConvertError "Value is not within required range" (an amount or rate
+    /// beyond the fields, a result too large to show) and the schedule's errors.
     void Calculate(Extended amount, std::int32_t periods, Extended annualRate,
                    std::int32_t balanceAfter, std::uint8_t paymentFrequency,
                    std::uint8_t compoundingFrequency, std::uint8_t paymentTiming,

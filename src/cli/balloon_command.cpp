@@ -56,10 +56,7 @@ int RunBalloonCommand(const std::vector<std::string>& args, std::ostream& out, s
                          CountValue(loan.BalloonPeriod), solved == 9);
         report.AddOutput("balloon", "Final Balloon Payment", MoneyValue(loan.Balloon),
                          solved == 9 || solved == 10);
-        // Fitting the balloon into a loan's tail leaves no interest figure.
-        if (solved != 9)
-            report.AddOutput("total_interest", "Total Interest Paid",
-                             MoneyValue(loan.TotalInterest));
+        report.AddOutput("total_interest", "Total Interest Paid", MoneyValue(loan.TotalInterest));
         report.SetSolvedFor(SolvedForKey(solved));
         report.Write(result, options.Flag("json"));
     });

@@ -1,5 +1,6 @@
 #include "cli/refinance_command.h"
 
+#include "calculators/value_limits.h"
 #include "cli/cli_command.h"
 #include "cli/cli_names.h"
 #include "persistence/regional_settings.h"
@@ -99,6 +100,19 @@ TRefinanceInputs ReadRefinanceInputs(const OptionSet& options) {
     return in;
 }
 
+// The wizard's money and rate fields hold no more than the calculators' do.
+void RequireFieldRanges(const TRefinanceInputs& in) {
+    RequireMoneyInputs({{"New loan amount", in.NewLoanAmount},
+                        {"Closing costs", in.ClosingCosts},
+                        {"Prepayment penalty", in.PrepaymentPenalty},
+                        {"Current balance", in.CurrentBalance}});
+    RequirePercentInputs({{"Tax bracket", in.TaxBracket},
+                          {"Discount rate", in.DiscountRate},
+                          {"New rate", in.NewRate},
+                          {"Points", in.Points},
+                          {"Current rate", in.CurrentRate}});
+}
+
 void ReportInputs(ResultReport& report, const TRefinanceInputs& in) {
     report.AddInput("years_until_sale", CountValue(in.YearsUntilSale));
     report.AddInput("tax_bracket", RateValue(in.TaxBracket));
@@ -181,6 +195,7 @@ int RunRefinanceCommand(const std::vector<std::string>& args, std::ostream& out,
                       RefinanceOptions());
     return RunCommand(options, args, out, err, [&](std::ostream& result) {
         const TRefinanceInputs inputs = ReadRefinanceInputs(options);
+        RequireFieldRanges(inputs);
         TadvRefinance advisor(TRegionalSettings::UnitedStates());
         advisor.SetInputs(inputs);
 

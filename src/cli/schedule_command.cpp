@@ -1,4 +1,5 @@
 #include "amortization/amort_simple_buffer.h"
+#include "calculators/value_limits.h"
 #include "cli/cli_command.h"
 #include "cli/cli_names.h"
 #include "cli/commands.h"
@@ -49,6 +50,9 @@ void ReadInputs(const OptionSet& options, TbufSimpleAmort& buffer) {
     values.Periods = CountOption(options, "periods");
     values.AnnualRate = static_cast<float>(options.Number("rate"));
     values.Points = static_cast<float>(options.Number("points"));
+    // The amortization window's fields hold no more than the calculators' do.
+    RequireMoneyInputs({{"Amount of loan", values.Amount}});
+    RequirePercentInputs({{"Annual rate", values.AnnualRate}, {"Points", values.Points}});
     values.OriginationDate = options.Date("origination", values.OriginationDate);
     values.FirstPaymentDate = options.Date("first-payment", values.FirstPaymentDate);
     values.PaymentPeriod.Index =

@@ -108,7 +108,9 @@ const std::vector<WindowCase>& Cases() {
          "$52,082.41",
          {{"oedPV", "0"}, {"oedRate", "0"}}},
         // Monthly payments, annual compounding: i = 1.06^(1/12) - 1, v = 1/(1+i); the balloon
-        // is the 60th payment: (100000 - 50000 v^60) / ((1 - v^59) / i) = 1223.9409.
+        // is the 60th payment: (100000 - 50000 v^60) / ((1 - v^59) / i) = 1223.9409. With each
+        // month's interest rounded to cents, 59 payments of 1223.94 leave a last payment of
+        // 50000.07 (python3, decimal), which the balloon field then shows.
         {"balloon payment",
          ToolKind::BalloonPayment,
          "Balloon Payment Calculator 1",
@@ -120,7 +122,7 @@ const std::vector<WindowCase>& Cases() {
          {{"cbxCmpPYR", 11}},
          {"pedPmt", 1223.94, kCent},
          4,
-         {},
+         {{"pedFV", 50000.07, kCent}},
          "$1,223.94",
          {{"pedRate", "0"}, {"pedPmt", "0"}}},
         // Same rate: payment 100000 i / (1 - v^360) = 589.37; sixty months with each month's

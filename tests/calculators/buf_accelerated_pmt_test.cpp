@@ -29,14 +29,24 @@ protected:
 
 // python3, decimal, monthly interest rounded to cents: 100000 at 6 % pays 599.55 over
 // 360 months with 115838.45 interest; paying 699.55 from the first payment clears it
-// with payment 252 after 75938.04 interest, which saves 39900.41.
+// with payment 252 (a part-payment of 350.99) after 75938.04 interest, which saves
+// 39900.41; paying it from payment 13 clears it with payment 258 (a part-payment of
+// 297.64) after 78881.99 interest, which saves 36956.46.
 TEST_F(AcceleratedPmtBufferTest, PeriodsToPayOffAndInterestSaved) {
-    TbufAcceleratedPmt buffer(*settings);
-    const TcalcAccPmtTransferRec shown =
-        testing::CalcAndShow(buffer, Entered(100000, 360, 6, 1, 100));
-    EXPECT_EQ(shown.NewPeriods, 252);
-    EXPECT_NEAR(static_cast<double>(shown.InterestSaved), 39900.41, 0.005);
-    EXPECT_EQ(buffer.LastSolved(), 0);
+    struct Case {
+        std::int16_t ExtraStart;
+        std::int16_t NewPeriods;
+        double InterestSaved;
+    } const data[] = {{1, 252, 39900.41}, {13, 258, 36956.46}};
+    for (const Case& c : data) {
+        SCOPED_TRACE(c.ExtraStart);
+        TbufAcceleratedPmt buffer(*settings);
+        const TcalcAccPmtTransferRec shown =
+            testing::CalcAndShow(buffer, Entered(100000, 360, 6, c.ExtraStart, 100));
+        EXPECT_EQ(shown.NewPeriods, c.NewPeriods);
+        EXPECT_NEAR(static_cast<double>(shown.InterestSaved), c.InterestSaved, 0.005);
+        EXPECT_EQ(buffer.LastSolved(), 0);
+    }
 }
 
 TEST_F(AcceleratedPmtBufferTest, ErrorsOfTheExtraPaymentStart) {

@@ -27,20 +27,21 @@ protected:
     testing::TBufferSettings settings;
 };
 
-// 20000 at 8 % paying 300 a month, balloon at payment 60: the closed form
-// 20000 (1 + i)^60 - 300 (1 + i) ((1 + i)^59 - 1) / i, i = 0.08 / 12, gives 8053.857,
-// a balloon of 8053.86; the schedule's interest, each month rounded to cents, adds
-// up to 5753.87 (python3, decimal), the cent of rounding staying in the balance. Level payments of
-// 300 would run 89 months; the last balance above 5000 is 5194.95 after payment 70, so a balloon at
-// payment 72 takes the balance after payment 71 (4929.58) plus its month's interest: 4962.44.
+// 20000 at 8 % paying 300 a month, balloon at payment 60 (python3, decimal, each month's
+// interest rounded to cents): the balance after payment 59 plus its month's interest is
+// 8053.87 (the closed form 20000 (1 + i)^60 - 300 (1 + i) ((1 + i)^59 - 1) / i, i = 0.08 / 12,
+// gives 8053.857), and the interest adds up to 5753.87 = 59 x 300 + 8053.87 - 20000. Level
+// payments of 300 would run 89 months; the last balance above 5000 is 5194.95 after payment 70,
+// so a balloon at payment 72 takes the balance after payment 71 (4929.58) plus its month's
+// interest: 4962.44, with 6262.44 = 71 x 300 + 4962.44 - 20000 of interest.
 TEST_F(BalloonPmtBufferTest, SolvesTheZeroValue) {
     struct Case {
         TcalcBallPmtTransferRec In;
         std::uint8_t Solved;
         double Amount, Rate, Period, Payment, Balloon, Interest, Tolerance;
     } const data[] = {
-        {Entered(20000, 8, 60, 300, 0), 10, 20000, 8, 60, 300, 8053.86, 5753.87, 0.005},
-        {Entered(20000, 8, 0, 300, 5000), 9, 20000, 8, 72, 300, 4962.44, 0, 0.005},
+        {Entered(20000, 8, 60, 300, 0), 10, 20000, 8, 60, 300, 8053.87, 5753.87, 0.005},
+        {Entered(20000, 8, 0, 300, 5000), 9, 20000, 8, 72, 300, 4962.44, 6262.44, 0.005},
         {Entered(0, 8, 60, 300, 8053.86), 1, 20000, 8, 60, 300, 8053.86, 5753.87, 0.02},
         {Entered(20000, 0, 60, 300, 8053.86), 3, 20000, 8, 60, 300, 8053.86, 5753.87, 0.02},
         {Entered(20000, 8, 60, 0, 8053.86), 4, 20000, 8, 60, 300, 8053.86, 5753.87, 0.02},
@@ -123,7 +124,7 @@ TEST_F(BalloonPmtBufferTest, ClipboardAndReportToTheCharacter) {
                                       "Annual Rate?:                       8.00%\r\n"
                                       "Balloon Due at Period? (#):            60\r\n"
                                       "Periodic Payment?:                $300.00\r\n"
-                                      "Final Balloon Payment?:         $8,053.86\r\n"
+                                      "Final Balloon Payment?:         $8,053.87\r\n"
                                       "Payment Period?:                  Monthly\r\n"
                                       "Compounding Period?:              Monthly\r\n"
                                       "Payment Method?:                  Arrears\r\n"
@@ -135,7 +136,7 @@ TEST_F(BalloonPmtBufferTest, ClipboardAndReportToTheCharacter) {
         ReportRow("Amount of Loan?:", "$20,000.00") + ReportRow("Annual Rate?:", "8.0000%") +
         ReportRow("Balloon Due at Period? (#):", "60") +
         ReportRow("Periodic Payment?:", "$300.00") +
-        ReportRow("Final Balloon Payment?:", "$8,053.86") +
+        ReportRow("Final Balloon Payment?:", "$8,053.87") +
         ReportRow("Payment Period?:", "Monthly") + ReportRow("Compounding Period?:", "Monthly") +
         ReportRow("Payment Method?:", "Arrears") + ReportRow("Total Interest Paid:", "$5,753.87");
     EXPECT_EQ(buffer.ReportText(), expected);

@@ -1,8 +1,11 @@
 #include "calculators/buf_interest.h"
 #include "calculators/buf_test_settings.h"
 #include "persistence/app_info_fields.h"
+#include "persistence/number_text.h"
+#include "support/expect_throw_msg.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 
 namespace calvora {
@@ -66,17 +69,63 @@ TEST_F(InterestBufferTest, InterestBetweenTwoDates) {
     }
 }
 
-TEST_F(InterestBufferTest, EqualDatesWithNoDaysGiveZeroResults) {
+// No days earn no interest whatever the compounding: 343.49 stays 343.49, the yield over
+// no time is 0, and the daily rate is still 5 / 360 = 0.0138889 %.
+TEST_F(InterestBufferTest, EqualDatesEarnNothingAndKeepTheAmount) {
+    for (int compounding : {0, 1, kMonthlyCompounding, 11, kExactSimple}) {
+        SCOPED_TRACE(compounding);
+        TbufInterest buffer(*settings);
+        buffer.SetTransfer(Entered(10000, 5, kJan1st2027, kJan1st2028, compounding, 0));
+        buffer.Calculate();
+        buffer.SetTransfer(Entered(343.49L, 5, kJan1st2027, kJan1st2027, compounding, 0));
+        buffer.Calculate();
+        const TcalcInterestTransferClass& shown = buffer.Transfer();
+        EXPECT_EQ(shown.Days, 0);
+        EXPECT_EQ(shown.TermInterest, 0);
+        EXPECT_NEAR(static_cast<double>(shown.EndValue), 343.49, 0.001);
+        EXPECT_EQ(shown.Apy, 0);
+        EXPECT_NEAR(shown.DailyRate, 0.0138889, 1e-6);
+    }
+}
+
+// What no field can hold is refused, and the results of the last calculation stay.
+TEST_F(InterestBufferTest, RefusesWhatNoFieldHolds) {
+    struct Case {
+        Extended Amount;
+        float Rate;
+        const char* Message;
+    } const data[] = {
+        {1e9L, 5, "Amount: at most 999,999,999.99 either way."},
+        {-1e12L, 5, "Amount: at most 999,999,999.99 either way."},
+        {10000, 100, "Annual rate: at most 99.9999 % either way."},
+        {10000, std::numeric_limits<float>::infinity(),
+         "Annual rate: at most 99.9999 % either way."},
+        {10000, std::numeric_limits<float>::quiet_NaN(),
+         "Annual rate: at most 99.9999 % either way."},
+    };
+    for (const Case& c : data) {
+        SCOPED_TRACE(c.Message);
+        TbufInterest buffer(*settings);
+        buffer.SetTransfer(Entered(10000, 5, kJan1st2027, kJan1st2028, kExactSimple, 2));
+        buffer.Calculate();
+        buffer.SetTransfer(Entered(c.Amount, c.Rate, kJan1st2027, kJan1st2028, kExactSimple, 2));
+        EXPECT_THROW_MSG(buffer.Calculate(), EConvertError,
+                         std::string("Value is not within required range\r\n") + c.Message);
+        EXPECT_NEAR(static_cast<double>(buffer.Transfer().TermInterest), 500.00, 0.001);
+        EXPECT_NEAR(static_cast<double>(buffer.Transfer().EndValue), 10500.00, 0.001);
+    }
+}
+
+// 10000 at 99 % compounded monthly for 999,999 days (about 32,876 months) grows by
+// 1.0825^32876, some e^2600: no interest that large is shown.
+TEST_F(InterestBufferTest, RefusesInterestTooLargeToShow) {
     TbufInterest buffer(*settings);
-    buffer.SetTransfer(Entered(10000, 5, kJan1st2027, kJan1st2028, kExactSimple, 2));
-    buffer.Calculate();
-    buffer.SetTransfer(Entered(10000, 5, kJan1st2027, kJan1st2027, kExactSimple, 2));
-    buffer.Calculate();
+    buffer.SetTransfer(
+        Entered(10000, 99, kJan1st2027, kJan1st2027 + 999999, kMonthlyCompounding, 0));
+    EXPECT_THROW_MSG(buffer.Calculate(), EConvertError,
+                     "Value is not within required range\r\n"
+                     "Interest for term: the result is too large to show.");
     EXPECT_EQ(buffer.Transfer().TermInterest, 0);
-    EXPECT_EQ(buffer.Transfer().EndValue, 0);
-    EXPECT_EQ(buffer.Transfer().Apy, 0);
-    EXPECT_EQ(buffer.Transfer().DailyRate, 0);
-    EXPECT_EQ(buffer.Transfer().Amount, 10000);
 }
 
 TEST_F(InterestBufferTest, DatesWinOverAMismatchedDayCount) {

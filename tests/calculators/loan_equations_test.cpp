@@ -2,10 +2,13 @@
 #include "calculators/plain_loan_math.h"
 #include "finance/date_math.h"
 #include "finance/finance_errors.h"
+#include "persistence/number_text.h"
 #include "support/expect_throw_msg.h"
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 
 namespace calvora {
@@ -404,9 +407,12 @@ struct AcceleratedCase {
     long double Extra;
 };
 
+// The raised payments run until the last one, what is still owed, is a part-payment (297.64
+// of 699.55 for the first case, 95.69 of 755.71 for the third); its interest is part of the
+// accelerated loan's interest.
 const AcceleratedCase kAccelerated[] = {
     {100000, 360, 6, 13, 100}, {100000, 360, 6, 1, 100}, {25000, 60, 7.9, 25, 250},
-    {100000, 360, 6, 360, 50}, {50000, 120, 5, 2, 1000},
+    {100000, 360, 6, 360, 50}, {50000, 120, 5, 2, 1000}, {200000, 180, 4.5, 61, 500},
 };
 
 TEST(TequAcceleratedPmtTest, NewTermAndInterestSavedMatchACentByCentAmortization) {
@@ -416,20 +422,30 @@ TEST(TequAcceleratedPmtTest, NewTermAndInterestSavedMatchACentByCentAmortization
         const long double payment = testing::LevelPayment(c.Amount, i, c.Periods);
         const long double regularInterest =
             testing::TotalInterest(Amortize(c.Amount, i, Level(payment, c.Periods)));
-        const int before = c.ExtraStart - 1;
-        const long double balance = Amortize(c.Amount, i, Level(payment, before)).back().Balance;
-        const long long raised = testing::PaymentCount(balance, payment + c.Extra, i);
-        std::vector<long double> payments = Level(payment, before);
-        payments.insert(payments.end(), static_cast<std::size_t>(raised), payment + c.Extra);
+        const std::vector<long double> payments =
+            testing::PayOff(c.Amount, i, Level(payment, c.ExtraStart - 1), payment + c.Extra);
+        const auto rows = Amortize(c.Amount, i, payments);
+        ASSERT_EQ(rows.back().Balance, 0);
 
         TequAcceleratedPmt loan;
         loan.Calculate(c.Amount, c.Periods, c.RatePercent, c.ExtraStart, c.Extra, fqMonthly,
                        fqMonthly, kArrears, amNormal, kLoanDate, 365);
         EXPECT_CENTS(loan.Payment, payment);
-        EXPECT_EQ(loan.NewPeriods, before + raised);
-        EXPECT_CENTS(loan.InterestSaved,
-                     regularInterest - testing::TotalInterest(Amortize(c.Amount, i, payments)));
+        EXPECT_EQ(loan.NewPeriods, static_cast<int>(payments.size()));
+        EXPECT_CENTS(loan.InterestSaved, regularInterest - testing::TotalInterest(rows));
     }
+}
+
+TEST(TequAcceleratedPmtTest, InterestSavedCountsTheLastPartPayment) {
+    // python3, decimal, monthly interest rounded to cents: 100000 at 6 % pays 599.55
+    // with 115838.45 interest; 699.55 from payment 13 on clears it with payment 258,
+    // a part-payment of 297.64, after 78881.99 interest (12 x 599.55 + 245 x 699.55 +
+    // 297.64 - 100000), which saves 36956.46.
+    TequAcceleratedPmt loan;
+    loan.Calculate(100000, 360, 6, 13, 100, fqMonthly, fqMonthly, kArrears, amNormal, kLoanDate,
+                   365);
+    EXPECT_EQ(loan.NewPeriods, 258);
+    EXPECT_CENTS(loan.InterestSaved, 36956.46L);
 }
 
 // With no extra amount the raised series is the rest of the regular loan.
@@ -470,14 +486,38 @@ TEST(TequAcceleratedPmtTest, RejectsAStartOutsideTheTerm) {
 
 // --- Balloon payment -----------------------------------------------------------
 
-TEST(TequBalloonPmtTest, SolvesTheBalloonAmount) {
-    // X = (A - P a(59)) (1 + i)^60: the balloon is payment 60.
+// The balloon shown is what the last row pays: the balance after payment 59 plus its
+// month's interest, each month's interest rounded to cents; the interest is the rows'
+// sum, which is the payments less the amount. python3, decimal: 100000 at 6 % paying
+// 599.55 leaves 93187.98 after payment 59, so the balloon is 93187.98 + 465.94 =
+// 93653.92 (the closed form (A - P a(59)) (1 + i)^60 gives 93653.94) and the interest
+// 29027.37; paying 700 gives 86745.99 and 28045.99; with a balloon of 50000 the solved
+// payment 1234.33 leaves a last payment of 50000.10 and the solved amount 72757.54 one
+// of 50000.03.
+TEST(TequBalloonPmtTest, BalloonIsWhatTheLastRowPays) {
+    struct Case {
+        long double Amount, Payment, Balloon;
+        std::uint8_t Solved;
+        long double ShownBalloon, Interest;
+    } const cases[] = {
+        {100000, 599.55L, 0, 10, 93653.92L, 29027.37L},
+        {100000, 700, 0, 10, 86745.99L, 28045.99L},
+        {100000, 0, 50000, 4, 50000.10L, 22825.57L},
+        {0, 700, 50000, 1, 50000.03L, 18542.49L},
+    };
     const long double i = 0.06L / 12;
-    TequBalloonPmt loan;
-    loan.Calculate(100000, 0.06, 700, 60, 0, fqMonthly, fqMonthly, kArrears, kLoanDate, 365);
-    EXPECT_EQ(loan.SolvedFor, 10);
-    EXPECT_CENTS(loan.Balloon,
-                 Cents((100000 - 700 * testing::AnnuityFactor(i, 59)) * std::pow(1 + i, 60)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "solving " << int(c.Solved));
+        TequBalloonPmt loan;
+        loan.Calculate(c.Amount, 0.06, c.Payment, 60, c.Balloon, fqMonthly, fqMonthly, kArrears,
+                       kLoanDate, 365);
+        EXPECT_EQ(loan.SolvedFor, c.Solved);
+        EXPECT_CENTS(loan.Balloon, c.ShownBalloon);
+        EXPECT_CENTS(loan.TotalInterest, c.Interest);
+        EXPECT_CENTS(loan.TotalInterest, 59 * loan.Payment + loan.Balloon - loan.Amount);
+        const auto rows = Amortize(loan.Amount, i, Level(loan.Payment, 59));
+        EXPECT_CENTS(loan.Balloon, rows.back().Balance + Cents(rows.back().Balance * i));
+    }
 }
 
 TEST(TequBalloonPmtTest, SolvesThePaymentBeforeAGivenBalloon) {
@@ -521,7 +561,13 @@ TEST(TequBalloonPmtTest, FitsAGivenBalloonIntoTheTailOfTheLoan) {
     EXPECT_EQ(loan.BalloonPeriod, n + 2);
     EXPECT_CENTS(loan.Balloon, rows[static_cast<std::size_t>(n + 1)].Balance +
                                    rows[static_cast<std::size_t>(n + 2)].Interest);
-    EXPECT_EQ(loan.TotalInterest, 0);
+    // The interest of the rows up to the balloon: the payments less the amount.
+    std::vector<long double> payments = Level(200, static_cast<int>(n + 1));
+    payments.push_back(loan.Balloon);
+    const auto paid = Amortize(10000, i, payments);
+    EXPECT_CENTS(paid.back().Balance, 0);
+    EXPECT_CENTS(loan.TotalInterest, testing::TotalInterest(paid));
+    EXPECT_CENTS(loan.TotalInterest, (n + 1) * 200 + loan.Balloon - 10000);
 }
 
 TEST(TequBalloonPmtTest, RejectsMissingOrMeaninglessBalloons) {
@@ -548,6 +594,109 @@ TEST(TequBalloonPmtTest, RejectsMissingOrMeaninglessBalloons) {
                                         fqMonthly, kArrears, kLoanDate, 365),
                          ECashScheduleException, c.Message);
     }
+}
+
+// --- Values beyond the fields -------------------------------------------------
+
+std::string OutOfRange(const std::string& detail) {
+    return "Value is not within required range\r\n" + detail;
+}
+
+const std::string kMoneyRange = ": at most 999,999,999.99 either way.";
+const std::string kPercentRange = ": at most 99.9999 % either way.";
+const std::string kTooLarge = ": the result is too large to show.";
+
+// Money fields take nine integer digits, rate fields two; what no field can hold, and a
+// result too large to keep to the cent, is refused before anything is shown.
+TEST(EquationRangeTest, RefusesWhatNoFieldHolds) {
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    const long double inf = std::numeric_limits<long double>::infinity();
+    auto loan = [](long double amount, double rate, long double payment) {
+        return [=] {
+            TequLoan equation;
+            equation.Calculate(amount, 360, rate, payment, fqMonthly, fqMonthly, kArrears, amNormal,
+                               kLoanDate, 365);
+        };
+    };
+    struct Case {
+        const char* Name;
+        std::function<void()> Run;
+        std::string Message;
+    } const cases[] = {
+        {"loan of 1e9", loan(1e9L, 0.06, 0), OutOfRange("Amount of loan" + kMoneyRange)},
+        {"loan of -1e9", loan(-1e9L, 0.06, 0), OutOfRange("Amount of loan" + kMoneyRange)},
+        {"payment NaN", loan(100000, 0.06, nan), OutOfRange("Periodic payment" + kMoneyRange)},
+        {"rate 100 %", loan(100000, 1.0, 0), OutOfRange("Annual rate" + kPercentRange)},
+        {"rate -100 %", loan(100000, -1.0, 0), OutOfRange("Annual rate" + kPercentRange)},
+        {"rate 1e40 %", loan(100000, 1e38, 0), OutOfRange("Annual rate" + kPercentRange)},
+        {"car price 2e9",
+         [] {
+             TequLoanLessDownPayment car;
+             car.Calculate(2e9L, 5000, 0, 60, 0.07, 0, fqMonthly, fqMonthly, kArrears, amNormal,
+                           kLoanDate, 365);
+         },
+         OutOfRange("Price" + kMoneyRange)},
+        {"down payment infinite",
+         [=] {
+             TequLoanLessDownPayment car;
+             car.Calculate(25000, inf, 0, 60, 0.07, 0, fqMonthly, fqMonthly, kArrears, amNormal,
+                           kLoanDate, 365);
+         },
+         OutOfRange("Down payment" + kMoneyRange)},
+        {"down percent NaN",
+         [] {
+             TequLoanLessPctDown house;
+             house.Calculate(250000, std::nan(""), 0, 360, 0.06, 0, fqMonthly, fqMonthly, kArrears,
+                             amNormal, kLoanDate, 365);
+         },
+         OutOfRange("Down payment percent" + kPercentRange)},
+        {"extra amount 1e12",
+         [] {
+             TequAcceleratedPmt accelerated;
+             accelerated.Calculate(100000, 360, 6, 13, 1e12L, fqMonthly, fqMonthly, kArrears,
+                                   amNormal, kLoanDate, 365);
+         },
+         OutOfRange("Extra amount paid" + kMoneyRange)},
+        {"accelerated at 150 %",
+         [] {
+             TequAcceleratedPmt accelerated;
+             accelerated.Calculate(100000, 360, 150, 13, 100, fqMonthly, fqMonthly, kArrears,
+                                   amNormal, kLoanDate, 365);
+         },
+         OutOfRange("Annual rate" + kPercentRange)},
+        {"balloon 1e40",
+         [] {
+             TequBalloonPmt balloon;
+             balloon.Calculate(100000, 0.06, 0, 60, 1e40L, fqMonthly, fqMonthly, kArrears,
+                               kLoanDate, 365);
+         },
+         OutOfRange("Balloon payment" + kMoneyRange)},
+        {"remaining balance at -100 %",
+         [] {
+             TequRemainingBalance remaining;
+             remaining.Calculate(100000, 360, -100, 12, fqMonthly, fqMonthly, kArrears, amNormal,
+                                 kLoanDate, 365);
+         },
+         OutOfRange("Annual rate" + kPercentRange)},
+        // 900,000,000 a month for 360 months at -99 % a year (-8.25 % a month) is worth
+        // about 9e8 x 0.9175^-360 / 0.0825, some 3e23 today.
+        {"an amount too large to show", loan(0, -0.99, 9e8L),
+         OutOfRange("Amount of loan" + kTooLarge)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_THROW_MSG(c.Run(), EConvertError, c.Message);
+    }
+}
+
+TEST(EquationRangeTest, TakesTheLargestValuesTheFieldsHold) {
+    // 999,999,999.99 over 12 months at 99.9999 %: i = 0.0833333, payment
+    // A i / (1 - (1 + i)^-12) from the annuity formula.
+    const long double i = 0.999999L / 12;
+    TequLoan loan;
+    loan.Calculate(999999999.99L, 12, 0.999999, 0, fqMonthly, fqMonthly, kArrears, amNormal,
+                   kLoanDate, 365);
+    EXPECT_CENTS(loan.Payment, testing::LevelPayment(999999999.99L, i, 12));
 }
 
 } // namespace

@@ -70,6 +70,26 @@ inline std::vector<PeriodRow> Amortize(long double amount, long double i,
     return rows;
 }
 
+/// The payments that clear a loan: `first` in order, then `then` every period
+/// until what is owed, the period's interest included, is no more than `then`;
+/// that last payment is what is owed. Every period's interest rounded to cents.
+inline std::vector<long double> PayOff(long double amount, long double i,
+                                       const std::vector<long double>& first, long double then) {
+    std::vector<long double> payments;
+    long double balance = amount;
+    for (long double payment : first) {
+        balance = Cents(balance + Cents(balance * i) - payment);
+        payments.push_back(payment);
+    }
+    for (;;) {
+        const long double owed = Cents(balance + Cents(balance * i));
+        payments.push_back(owed <= then ? owed : then);
+        if (owed <= then)
+            return payments;
+        balance = owed - then;
+    }
+}
+
 /// The same payment count times.
 inline std::vector<long double> Level(long double payment, int count) {
     return std::vector<long double>(static_cast<std::size_t>(count), payment);

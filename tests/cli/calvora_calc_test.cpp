@@ -239,6 +239,87 @@ TEST(CalvoraCalcTest, CalculationErrorsPrintTheCatalogueMessageAndExitOne) {
     }
 }
 
+// python3, decimal, each month's interest rounded to cents. Balloon: 100000 at 6 % paying
+// 599.55 owes 93187.98 after payment 59, so payment 60 is 93187.98 + 465.94 = 93653.92, and
+// the interest is 59 x 599.55 + 93653.92 - 100000 = 29027.37. Accelerated: 699.55 from
+// payment 13 on clears the loan with a part-payment of 297.64 as payment 258, saving
+// 115838.45 - 78881.99 = 36956.46. Interest over no days: 343.49 stays 343.49.
+TEST(CalvoraCalcTest, TotalsAgreeWithTheRows) {
+    struct Case {
+        std::vector<std::string> Args;
+        std::vector<std::string> Figures;
+    } const cases[] = {
+        {With({"balloon", "--payment", "599.55", "--balloon-period", "60", "--json"},
+              {"--amount", "100000", "--rate", "6", "--loan-date", "2026-01-01"}),
+         {"\"balloon\": 93653.92", "\"total_interest\": 29027.37"}},
+        {{"balloon", "--amount", "20000", "--rate", "8", "--payment", "300", "--balloon", "5000",
+          "--loan-date", "2026-01-01", "--json"},
+         {"\"balloon_period\": 72", "\"balloon\": 4962.44", "\"total_interest\": 6262.44"}},
+        {With({"accelerated", "--extra-start", "13", "--extra-amount", "100", "--json"},
+              kStandardLoan),
+         {"\"new_periods\": 258", "\"interest_saved\": 36956.46"}},
+        {{"interest", "--amount", "343.49", "--rate", "5", "--start", "2026-01-01", "--end",
+          "2026-01-01", "--json"},
+         {"\"interest\": 0.00", "\"future_value\": 343.49", "\"apy\": 0.000000"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Args.front());
+        const Outcome run = Calc(c.Args);
+        EXPECT_EQ(run.Status, 0) << run.Err;
+        for (const auto& figure : c.Figures)
+            EXPECT_TRUE(Contains(run.Out, figure)) << figure << "\n" << run.Out;
+    }
+}
+
+// Numbers beyond what the windows' fields hold are a rejected calculation, in every form
+// of output; nothing is printed but the message.
+TEST(CalvoraCalcTest, ValuesNoFieldHoldsExitOneWithTheirName) {
+    const std::string huge = "1" + std::string(40, '0');
+    const std::string money = ": at most 999,999,999.99 either way.\n";
+    const std::string percent = ": at most 99.9999 % either way.\n";
+    struct Case {
+        std::vector<std::string> Args;
+        std::string Detail;
+    } const cases[] = {
+        {{"interest", "--amount", "1000", "--rate", huge, "--days", "30", "--report"},
+         "Annual rate" + percent},
+        {{"interest", "--amount", huge, "--rate", "5", "--days", "30", "--json"}, "Amount" + money},
+        {{"loan", "--amount", "1000000000", "--periods", "360", "--rate", "6", "--clipboard"},
+         "Amount of loan" + money},
+        {{"loan", "--amount", "100000", "--periods", "360", "--rate", "-100"},
+         "Annual rate" + percent},
+        {{"auto", "--price", "5000000000", "--down-payment", "5000", "--periods", "60", "--rate",
+          "6", "--report"},
+         "Price" + money},
+        {{"mortgage", "--price", "250000", "--down-percent", "-150", "--periods", "360", "--rate",
+          "6"},
+         "Down payment percent" + percent},
+        {{"accelerated", "--amount", "100000", "--periods", "360", "--rate", "6", "--extra-start",
+          "1", "--extra-amount", huge},
+         "Extra amount paid" + money},
+        {{"balloon", "--amount", "100000", "--rate", "6", "--balloon-period", "60", "--balloon",
+          huge, "--json"},
+         "Balloon payment" + money},
+        {{"remaining-balance", "--amount", "100000", "--periods", "360", "--rate", "150",
+          "--balance-after", "12"},
+         "Annual rate" + percent},
+        {{"schedule", "--amount", huge, "--periods", "360", "--rate", "6", "--csv"},
+         "Amount of loan" + money},
+        {{"schedule", "--amount", "100000", "--periods", "360", "--rate", "6", "--points", "100",
+          "--json"},
+         "Points" + percent},
+        {{"refinance", "--current-balance", "100000", "--current-rate", "250"},
+         "Current rate" + percent},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Args.front() + ": " + c.Detail);
+        const Outcome run = Calc(c.Args);
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_TRUE(run.Out.empty()) << run.Out;
+        EXPECT_EQ(run.Err, "Value is not within required range\n" + c.Detail);
+    }
+}
+
 TEST(CalvoraCalcTest, UsageErrorsNameTheProblemAndExitTwo) {
     struct Case {
         std::vector<std::string> Args;
