@@ -13,6 +13,7 @@
 #include "persistence/regional_settings.h"
 #include "persistence/system_owner.h"
 
+#include <iostream>
 #include <memory>
 
 #include <QApplication>
@@ -26,6 +27,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral("3.0d"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    const StartupPrompts prompts(arguments, std::cerr);
+
     calvora::TPosixRegionalSettings regional;
     calvora::TPasswdSystemOwner owner;
     calvora::TAppInfoEnvironment environment;
@@ -36,13 +41,11 @@ int main(int argc, char* argv[]) {
 
     std::unique_ptr<calvora::TAppInfoXML> settings;
     try {
-        settings = std::make_unique<calvora::TAppInfoXML>(environment);
+        settings = OpenSettings(environment);
     } catch (const std::exception& error) {
         UserPrompts::current().fail(nullptr, QString::fromUtf8(error.what()));
         return 1;
     }
-    if (!settings->LoadProblem().empty())
-        UserPrompts::current().warn(nullptr, QString::fromStdString(settings->LoadProblem()));
     const calvora::TMasks masks(regional);
 
     TSkinEngine skins;
@@ -53,8 +56,6 @@ int main(int argc, char* argv[]) {
     HelpRouter::instance().installOn(&app);
     RegisterToolWindows();
 
-    QStringList arguments = QApplication::arguments();
-    arguments.removeFirst();
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen != nullptr ? screen->geometry().size() : QSize(1024, 768);
 

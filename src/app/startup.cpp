@@ -31,6 +31,26 @@ QString PendingFileOf(const StartupArgument& argument) {
     return argument.given;
 }
 
+StartupPrompts::StartupPrompts(const QStringList& arguments, std::ostream& console)
+    : m_console(console) {
+    if (!IsFromInstall(FirstArgument(arguments)))
+        return;
+    m_previous = &UserPrompts::current();
+    UserPrompts::install(&m_console);
+}
+
+StartupPrompts::~StartupPrompts() {
+    if (m_previous != nullptr)
+        UserPrompts::install(m_previous);
+}
+
+std::unique_ptr<calvora::TAppInfoXML> OpenSettings(calvora::TAppInfoEnvironment environment) {
+    auto settings = std::make_unique<calvora::TAppInfoXML>(std::move(environment));
+    if (!settings->LoadProblem().empty())
+        UserPrompts::current().warn(nullptr, QString::fromStdString(settings->LoadProblem()));
+    return settings;
+}
+
 bool NeedsResolutionWarning(int screenWidth, int runTimes) {
     return screenWidth < kMinimumWidth && runTimes < kWarningRuns;
 }

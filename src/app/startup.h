@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/user_prompts.h"
+
+#include <iosfwd>
 #include <memory>
 
 #include <QSize>
@@ -11,7 +14,8 @@ class TfrmCalvoraMain;
 
 namespace calvora {
 class TAppInfoXML;
-}
+struct TAppInfoEnvironment;
+} // namespace calvora
 
 // The one command-line argument the program reads (the first), as given and upper-cased.
 struct StartupArgument {
@@ -30,6 +34,25 @@ QString PendingFileOf(const StartupArgument& argument);
 // runs.
 bool NeedsResolutionWarning(int screenWidth, int runTimes);
 QString ResolutionWarningText();
+
+// The prompts of a run: with "/FROMINSTALL" every message goes to `console` for as long as
+// this object lives, since no one is there to close a message box; otherwise the prompts in
+// use stay.
+class StartupPrompts {
+public:
+    StartupPrompts(const QStringList& arguments, std::ostream& console);
+    ~StartupPrompts();
+    StartupPrompts(const StartupPrompts&) = delete;
+    StartupPrompts& operator=(const StartupPrompts&) = delete;
+
+private:
+    ConsolePrompts m_console;
+    UserPrompts* m_previous = nullptr;
+};
+
+// The settings store of a run. A file that cannot be read is kept aside, the defaults are
+// used and the prompts in use say so; a folder that cannot be used at all raises.
+std::unique_ptr<calvora::TAppInfoXML> OpenSettings(calvora::TAppInfoEnvironment environment);
 
 // The start-up of a run: it checks the screen, creates the main window, hands it the file
 // named on the command line and shows it; with "/FROMINSTALL" the window is created but

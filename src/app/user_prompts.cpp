@@ -2,6 +2,8 @@
 
 #include "app/ui_text.h"
 
+#include <ostream>
+
 namespace {
 
 UserPrompts* g_installed = nullptr;
@@ -38,4 +40,32 @@ UserPrompts& UserPrompts::current() {
 
 void UserPrompts::install(UserPrompts* prompts) {
     g_installed = prompts;
+}
+
+void ConsolePrompts::inform(QWidget*, const QString& text) {
+    write(text);
+}
+
+void ConsolePrompts::warn(QWidget*, const QString& text) {
+    write(text);
+}
+
+void ConsolePrompts::fail(QWidget*, const QString& text) {
+    write(text);
+}
+
+bool ConsolePrompts::ask(QWidget*, const QString& text, QMessageBox::StandardButtons,
+                         QMessageBox::StandardButton) {
+    write(text);
+    return false;
+}
+
+void ConsolePrompts::write(const QString& text) {
+    // Catalogue texts break lines the Windows way, or with a lone CR.
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    for (const QString& line : lines.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        m_out << "Calvora: " << line.toStdString() << '\n';
+    m_out.flush();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iosfwd>
+
 #include <QMessageBox>
 #include <QString>
 
@@ -21,4 +23,24 @@ public:
     static UserPrompts& current();
     // Replaces the prompts in use; null puts the message boxes back. Not owned.
     static void install(UserPrompts* prompts);
+};
+
+// Prompts of a run nobody watches: every message goes to a stream as lines starting with
+// "Calvora: " and every question is answered with its other button, so nothing waits for a
+// hand on the keyboard.
+class ConsolePrompts : public UserPrompts {
+public:
+    explicit ConsolePrompts(std::ostream& out)
+        : m_out(out) {}
+
+    void inform(QWidget* parent, const QString& text) override;
+    void warn(QWidget* parent, const QString& text) override;
+    void fail(QWidget* parent, const QString& text) override;
+    bool ask(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
+             QMessageBox::StandardButton yes) override;
+
+private:
+    void write(const QString& text);
+
+    std::ostream& m_out;
 };

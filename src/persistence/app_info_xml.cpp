@@ -136,7 +136,6 @@ void TAppInfoXML::LoadFile() {
                     (aside.empty() ? std::string("It could not be moved aside")
                                    : "It was kept as \"" + aside.string() + "\"") +
                     " and the program starts with default settings.";
-    std::cerr << "Calvora: " << m_loadProblem << '\n';
 }
 
 void TAppInfoXML::CreateRoot() {
@@ -225,7 +224,6 @@ void TAppInfoXML::LoadField(const TAppInfoKey<T>& key) {
         // default stays and the user is told.
         m_loadProblem += std::string(m_loadProblem.empty() ? "" : "\n") + "Setting " +
                          AsString(key.Key) + ": " + error.what();
-        std::cerr << "Calvora: setting " << key.Key << ": " << error.what() << '\n';
     }
 }
 

@@ -5,6 +5,8 @@
 #include "app/startup.h"
 #include "app_test_support.h"
 
+#include <sstream>
+
 #include <QAction>
 #include <QFile>
 #include <QLabel>
@@ -319,6 +321,50 @@ private slots:
                             QSize(1024, 768)),
                  0);
         QCOMPARE(m_settings->reopen().ReadInteger("Calvora", "RunTimes", 0, true), 1);
+    }
+
+    void damagedSettingsAreToldWithoutAWindowUnderTheInstaller_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("installer");
+        QTest::newRow("/FROMINSTALL") << QStringList{QStringLiteral("/FROMINSTALL")} << true;
+        QTest::newRow("/fromInstall") << QStringList{QStringLiteral("/fromInstall")} << true;
+        QTest::newRow("a data file") << QStringList{QStringLiteral("Last.ref")} << false;
+        QTest::newRow("no argument") << QStringList{} << false;
+    }
+
+    void damagedSettingsAreToldWithoutAWindowUnderTheInstaller() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, installer);
+        QTemporaryDir dir;
+        QFile damaged(dir.path() + QStringLiteral("/Calvora.xml"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("<?xml version=\"1.0\"?>\n<Calvora><CommonProperties><SkinN");
+        damaged.close();
+        calvora::TAppInfoEnvironment environment;
+        environment.AppFolder = (dir.path() + QLatin1Char('/')).toStdString();
+        environment.Regional = calvora::TRegionalSettings::UnitedStates();
+
+        std::ostringstream console;
+        {
+            const StartupPrompts prompts(arguments, console);
+            const auto settings = OpenSettings(environment);
+            // A narrow screen adds the resolution message of the first runs.
+            if (installer)
+                QCOMPARE(RunCalvora(arguments, *settings, *m_skins, QSize(640, 480)), 0);
+        }
+        QCOMPARE(&UserPrompts::current(), m_prompts.get());
+        const QString told = QString::fromStdString(console.str());
+        QCOMPARE(told.contains(QStringLiteral("Calvora: The settings file \"")), installer);
+        QCOMPARE(told.contains(QStringLiteral("could not be loaded")), installer);
+        QCOMPARE(told.contains(
+                     QStringLiteral("\nCalvora: Please increase resolution for best results.\n")),
+                 installer);
+        QCOMPARE(m_prompts->warned.size(), installer ? 0 : 1);
+        QVERIFY(m_prompts->informed.isEmpty());
+        if (!installer)
+            QVERIFY(m_prompts->warned[0].contains(QStringLiteral("could not be loaded")));
+        for (const QWidget* widget : QApplication::topLevelWidgets())
+            QVERIFY2(!widget->isVisible(), qPrintable(widget->windowTitle()));
     }
 
     void commandLineArgument() {
