@@ -1,6 +1,7 @@
 #include "calculators/buf_interest.h"
 
 #include "calculators/value_limits.h"
+#include "finance/finance_errors.h"
 #include "finance/financial_lists.h"
 #include "persistence/date_pattern.h"
 
@@ -115,6 +116,11 @@ void TbufInterest::Calculate() {
     Rec& values = Values();
     RequireMoneyInputs({{"Amount", values.Amount}});
     RequirePercentInputs({{"Annual rate", values.AnnualRate}});
+    // Dates past 31 December 9999 would be counted on clamped dates.
+    for (const TDateTime date : {values.StartDate, values.EndDate}) {
+        if (!(date >= MinDayNumber && date < MaxDayNumber + 1.0))
+            RaiseCashScheduleError(1046);
+    }
     // The dates win over a day count that does not match them.
     if (values.Days != values.EndDate - values.StartDate) {
         values.Days =

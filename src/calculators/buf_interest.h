@@ -51,7 +51,8 @@ public:
     /// at the start as simple interest on the grown amount. The dates win over
     /// a day count that does not match them; no days earn no interest and leave
     /// the yield 0. An amount or rate beyond its field, or a result too large
-    /// to show, raises EConvertError "Value is not within required range" and
+    /// to show, raises EConvertError "Value is not within required range", a
+    /// date outside 1 January 0001 .. 31 December 9999 raises 1046; either
     /// leaves the results as they were.
     void Calculate() override;
 

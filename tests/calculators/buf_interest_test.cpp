@@ -1,5 +1,7 @@
 #include "calculators/buf_interest.h"
 #include "calculators/buf_test_settings.h"
+#include "finance/date_math.h"
+#include "finance/finance_errors.h"
 #include "persistence/app_info_fields.h"
 #include "persistence/number_text.h"
 #include "support/expect_throw_msg.h"
@@ -114,6 +116,20 @@ TEST_F(InterestBufferTest, RefusesWhatNoFieldHolds) {
         EXPECT_NEAR(static_cast<double>(buffer.Transfer().TermInterest), 500.00, 0.001);
         EXPECT_NEAR(static_cast<double>(buffer.Transfer().EndValue), 10500.00, 0.001);
     }
+}
+
+// 0.01 % simple interest stays small for eight thousand years: 1000 x 0.0001 x 2912077 / 360
+// = 808.91 up to 31 December 9999 (day 2958465); a day later cannot be counted.
+TEST_F(InterestBufferTest, RefusesDatesPastTheYear9999) {
+    const TDateTime lastDay = EncodeDate(9999, 12, 31);
+    TbufInterest buffer(*settings);
+    buffer.SetTransfer(Entered(1000, 0.01f, kJan1st2027, lastDay, kExactSimple, 0));
+    buffer.Calculate();
+    const Extended interest = buffer.Transfer().TermInterest;
+    EXPECT_NEAR(static_cast<double>(interest), 808.91, 0.001);
+    buffer.SetTransfer(Entered(1000, 0.01f, kJan1st2027, lastDay + 1, kExactSimple, 0));
+    EXPECT_THROW_MSG(buffer.Calculate(), ECashScheduleException, "Invalid inputs.");
+    EXPECT_EQ(buffer.Transfer().TermInterest, interest);
 }
 
 // 10000 at 99 % compounded monthly for 999,999 days (about 32,876 months) grows by

@@ -229,6 +229,9 @@ TEST(CalvoraCalcTest, CalculationErrorsPrintTheCatalogueMessageAndExitOne) {
         {{"loan", "--amount", "100000", "--periods", "360", "--method", "fixed-principal",
           "--payment", "700"},
          "Can't solve for rate with this amortization method.\n"},
+        {{"interest", "--amount", "1000", "--rate", "0.01", "--start", "2026-01-01", "--days",
+          "3660000", "--json"},
+         "Invalid inputs.\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Args.front() + " " + c.Message);
