@@ -217,13 +217,16 @@ private:
         QVERIFY(QTest::qWaitFor([this] { return m_edit->hasFocus(); }));
     }
 
-    // A field made the way the calculator windows make it, in the region now in force.
-    TqvNumEdit* addField(CalcFormat format) {
+    // A field made the way the calculator windows make it, in the region now in force,
+    // holding `start` and focused; null when it does not get the focus.
+    TqvNumEdit* addFocusedField(CalcFormat format, double start) {
         auto* edit = new TqvNumEdit(m_window);
         ApplyFieldFormat(*edit, format, DesignedDigits(format), App().masks);
         m_window->layout()->addWidget(edit);
         edit->show();
-        return edit;
+        edit->setValue(start);
+        edit->setFocus();
+        return QTest::qWaitFor([edit] { return edit->hasFocus(); }) ? edit : nullptr;
     }
 
 private slots:
@@ -350,10 +353,8 @@ private slots:
         QFETCH(QString, shown);
         const RegionGuard region(locale);
         QVERIFY2(region.installed(), locale + " is missing: tools/install-deps.sh makes it");
-        TqvNumEdit* edit = addField(static_cast<CalcFormat>(format));
-        edit->setValue(start);
-        edit->setFocus();
-        QVERIFY(QTest::qWaitFor([edit] { return edit->hasFocus(); }));
+        TqvNumEdit* edit = addFocusedField(static_cast<CalcFormat>(format), start);
+        QVERIFY(edit != nullptr);
         TypeKeys(*edit, keys, RegionNamed(locale));
         QCOMPARE(edit->value(), expected);
         QCOMPARE(edit->displayText(), shown);
@@ -395,10 +396,8 @@ private slots:
         QFETCH(QString, copied);
         const RegionGuard region(locale);
         QVERIFY2(region.installed(), locale + " is missing: tools/install-deps.sh makes it");
-        TqvNumEdit* edit = addField(CalcFormat::Money);
-        edit->setValue(10);
-        edit->setFocus();
-        QVERIFY(QTest::qWaitFor([edit] { return edit->hasFocus(); }));
+        TqvNumEdit* edit = addFocusedField(CalcFormat::Money, 10);
+        QVERIFY(edit != nullptr);
         QApplication::clipboard()->setText(pasted);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(edit->value(), expected);
