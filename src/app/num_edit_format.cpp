@@ -28,8 +28,8 @@ std::optional<QString> WithoutGrouping(const QString& text, const TEzNumberSymbo
                 c = group.at(0);
         }
     }
-    const bool signed_ = plain.startsWith(QLatin1Char('-')) || plain.startsWith(QLatin1Char('+'));
-    const qsizetype start = signed_ ? 1 : 0;
+    const bool hasSign = plain.startsWith(QLatin1Char('-')) || plain.startsWith(QLatin1Char('+'));
+    const qsizetype start = hasSign ? 1 : 0;
     qsizetype end =
         symbols.DecimalSeparator.isEmpty() ? -1 : plain.indexOf(symbols.DecimalSeparator, start);
     if (end < 0)
