@@ -188,7 +188,9 @@ Extended TequFinancial::Payment(int periods, Extended periodicRate, Extended pri
 
 std::int64_t TequFinancial::NumberOfPeriods(int due, Extended fv, Extended pv, Extended payment,
                                             Extended periodicRate) {
-    if (pv * periodicRate > std::fabs(payment))
+    // Payments in advance start on the first day: the first payment is made
+    // before any interest, so it is the grown payment that must cover it.
+    if (pv * periodicRate > std::fabs(payment) * (1 + periodicRate * due))
         RaiseFinanceError(426);
     Extended periods = 0;
     if (periodicRate != 0) {

@@ -65,7 +65,8 @@ public:
     Extended PresentWorth(int periods, bool simple, Extended amount, Extended periodicRate);
     /// Level payment rounded to cents; raises 425 (P < 0), 424 (n < 0), 423 (i < 0).
     Extended Payment(int periods, Extended periodicRate, Extended principal);
-    /// Number of periods rounded half to even; raises 426 when PV * i > |PMT|.
+    /// Number of periods rounded half to even; raises 426 when the payment
+    /// never covers the interest: PV * i > |PMT| (|PMT| * (1 + i) when due).
     std::int64_t NumberOfPeriods(int due, Extended fv, Extended pv, Extended payment,
                                  Extended periodicRate);
     /// Effective annual yield in percent; raises 422 for days <= 0 or principal <= 0.

@@ -118,6 +118,18 @@ protected:
     virtual void PreparePeriods();
 
     Extended SolveRate();
+    /// Change of the final balance per unit of every payment, read off the
+    /// rows of the last run.
+    Extended PaymentSensitivity() const;
+    /// Where the rate search starts: for a loan repaid by one level series, the
+    /// rate of the annuity formula; otherwise 10 %.
+    Extended RateGuess();
+    /// True when the events are one loan repaid by level payments of one
+    /// amount, with a regular first period.
+    bool PlainAnnuity(Extended& amount, Extended& payment, int& count) const;
+    /// Compounding periods a year by which a periodic rate is restated as the
+    /// annual rate (days in the year for compounding by the day).
+    virtual int GuessCompoundings() const;
     std::int32_t SolveTerm();
     void TrimPaidOffRows();
     void AdjustFinalPayment();
@@ -155,7 +167,21 @@ protected:
     std::int32_t TermBeforeLastSeries(std::size_t unknown);
     std::int32_t TermBeforeNextEvent(std::size_t unknown, const TCashInputsList& original);
     std::int32_t TermBySearch(std::size_t unknown, const TCashInputsList& original);
-    std::int32_t TermBySearchLiteral(std::size_t unknown, const TCashInputsList& original);
+    /// The candidate count (1 .. cap - 1) at which the final balance changes sign,
+    /// the closer to zero of the two; 0 when no candidate up to cap changes it.
+    std::int32_t SearchCounts(std::size_t unknown, const TCashInputsList& original,
+                              std::int32_t cap);
+    std::int32_t SearchCountsLiteral(std::size_t unknown, const TCashInputsList& original,
+                                     std::int32_t cap);
+    /// Most payments a series can have before passing 31 December 9999 (at most
+    /// the largest 16-bit count).
+    std::int32_t LongestSeries(const TCashInputClass& series);
+    /// After a search without a sign change over `searched` candidates: the
+    /// series does not bring the balance down.
+    bool SeriesNeverRepays(std::int32_t searched) const;
+    /// Every payment period of the series is one whole period of its rate, so
+    /// the annuity formula gives its count.
+    bool PaidByWholePeriods(const TCashInputClass& series) const;
     Extended FinalBalanceWithCount(std::size_t unknown, std::int32_t count,
                                    const TCashInputsList& original);
     std::int32_t CheckedNumberOfPeriods(bool due, Extended presentValue, Extended payment,

@@ -25,6 +25,7 @@ protected:
     void FirstPeriodReference(std::size_t& index, int& startFrequency,
                               int& fractionFrequency) const override;
     bool StraightLineDiscounting() const override { return true; }
+    int GuessCompoundings() const override { return PeriodsPerYear(CanadianCompounding); }
     Extended PeriodicRateOf(const TCashInputClass& event, Extended annualRate,
                             Extended& dailyRate) const override;
 };

@@ -1,5 +1,6 @@
 // Expansion of series into one event per period, and the re-merge of
 // identical single periods after a sort by date.
+#include "finance/finance_errors.h"
 #include "schedule/cash_schedule.h"
 #include "schedule/schedule_days.h"
 
@@ -30,6 +31,14 @@ bool MeasuredByDays(std::uint8_t compounding) {
     return compounding == fqContinuous || compounding == fqDaily || compounding == fqExact;
 }
 
+// The date arithmetic holds dates from 1 January 0001 to 31 December 9999; a
+// schedule reaching outside would be computed on clamped dates.
+void RequireSupportedDate(TDateTime date) {
+    if (!(date >= MinDayNumber && date < MaxDayNumber + 1.0)) {
+        RaiseCashScheduleError(1046);
+    }
+}
+
 } // namespace
 
 void TCash_Schedule_Base::SetAnchorFrom(const TCashInputClass& event) {
@@ -46,6 +55,7 @@ void TCash_Schedule_Base::ExpandEvents() {
             event.CompoundingFrequency = items[i - 1].CompoundingFrequency;
         }
         event.ExactInterest = m_exact;
+        RequireSupportedDate(event.Date);
         int year = 0;
         int month = 0;
         int day = 0;
@@ -71,6 +81,7 @@ void TCash_Schedule_Base::ExpandEvents() {
             next.Count = static_cast<std::int16_t>(source.Count - 1);
             SetAnchorFrom(source);
             next.Date = m_dates.NextDate(source.PaymentFrequency, source.Date);
+            RequireSupportedDate(next.Date);
             if (MeasuredByDays(source.CompoundingFrequency)) {
                 next.WholePeriods = 0;
                 next.OddDays = DaysBetween(next.Date, source.Date);

@@ -4,6 +4,7 @@
 #include "schedule/schedule_days.h"
 #include "schedule/setting_scope.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -42,18 +43,19 @@ std::int32_t TCash_Schedule_Base::SolveTerm() {
     events.CopyTo(&original);
     const std::size_t last = events.Count() - 1;
 
+    // The annuity formula holds only where every payment period of the series
+    // is one period of its own rate; otherwise the rows decide.
+    const bool byFormula = PaidByWholePeriods(events[unknown]);
     std::int32_t count = 0;
-    if (events.Count() == 2 && unknown == 1 && m_firstPeriodShape == fpRegular &&
+    if (byFormula && events.Count() == 2 && unknown == 1 && m_firstPeriodShape == fpRegular &&
         events[0].Kind == ekLoan && events[1].Kind == ekPayment &&
         events[0].SeriesType == stLevel && events[1].SeriesType == stLevel) {
         count = TermByFormula();
-    } else if (events.Count() > 2 && unknown == last && events[last].Kind == ekPayment &&
-               events[0].Kind == ekLoan) {
+    } else if (byFormula && events.Count() > 2 && unknown == last &&
+               events[last].Kind == ekPayment && events[0].Kind == ekLoan) {
         count = TermBeforeLastSeries(unknown);
     } else if (unknown < last) {
         count = TermBeforeNextEvent(unknown, original);
-    } else if (LiteralTermSearch) {
-        count = TermBySearchLiteral(unknown, original);
     } else {
         count = TermBySearch(unknown, original);
     }
@@ -66,46 +68,39 @@ std::int32_t TCash_Schedule_Base::SolveTerm() {
     return count;
 }
 
+bool TCash_Schedule_Base::PaidByWholePeriods(const TCashInputClass& series) const {
+    // Daily payments are charged by the day: at the periodic rate only when
+    // that is the daily rate, under daily compounding.
+    const int gap = GapFrequency(series);
+    return gap == series.PaymentFrequency &&
+           (gap >= fqWeekly || series.CompoundingFrequency == fqDaily);
+}
+
 std::int32_t TCash_Schedule_Base::CheckedNumberOfPeriods(bool paymentDue, Extended presentValue,
                                                          Extended payment, Extended periodicRate) {
-    // The count the formula will give, checked first: a payment that never
-    // covers the interest, only just covers it, or is missing gives an infinite
-    // term; one beyond a 16-bit count cannot be stored in the event.
-    const int due = paymentDue ? 1 : 0;
-    Extended estimate = 0;
-    if (periodicRate != 0) {
-        const Extended duePayment = payment * (1 + periodicRate * due);
-        const Extended ratio = duePayment / (presentValue * periodicRate + duePayment);
-        estimate = std::log(ratio) / std::log1p(periodicRate);
-    } else {
-        estimate = presentValue / payment;
-    }
-    if (presentValue * periodicRate > std::fabs(payment) || !std::isfinite(estimate)) {
+    // A payment that does not exceed the interest the rows charge (in cents) on
+    // the balance it amortizes never ends the term; in advance the first
+    // payment is made before any interest.
+    const Extended amortized = paymentDue ? presentValue - std::fabs(payment) : presentValue;
+    if (presentValue > 0 && amortized > 0 &&
+        RoundMoney(amortized * periodicRate, m_decimalPlaces) >= std::fabs(payment)) {
         RaiseFinanceError(426);
     }
-    if (std::fabs(estimate) > std::numeric_limits<std::int16_t>::max()) {
-        RaiseCashScheduleError(1047);
-    }
+    const int due = paymentDue ? 1 : 0;
     const std::int64_t periods =
         m_financial.NumberOfPeriods(due, 0, presentValue, payment, periodicRate);
-    if (periods < 1) {
-        RaiseCashScheduleError(1046);
-    }
     if (periods > std::numeric_limits<std::int16_t>::max()) {
         RaiseCashScheduleError(1047);
     }
-    return static_cast<std::int32_t>(periods);
+    // A payment larger than what is owed is one payment.
+    return static_cast<std::int32_t>(std::max<std::int64_t>(periods, 1));
 }
 
 std::int32_t TCash_Schedule_Base::TermByFormula() {
     const TCashInputsList& events = Events();
     const TCashInputClass& loan = events[0];
-    const Extended rate =
-        loan.CompoundingFrequency >= fqWeekly && loan.CompoundingFrequency <= fqAnnually
-            ? loan.PeriodicRate
-            : m_annualRate / PeriodsPerYear(m_firstPaymentFrequency);
     return CheckedNumberOfPeriods(m_paymentOnLoanDate, loan.Amount,
-                                  -static_cast<Extended>(events[1].Amount), rate);
+                                  -static_cast<Extended>(events[1].Amount), loan.PeriodicRate);
 }
 
 std::int32_t TCash_Schedule_Base::TermBeforeLastSeries(std::size_t unknown) {
@@ -196,24 +191,74 @@ std::int32_t TCash_Schedule_Base::TermBeforeNextEvent(std::size_t unknown,
     return count;
 }
 
-std::int32_t TCash_Schedule_Base::TermBySearchLiteral(std::size_t unknown,
-                                                      const TCashInputsList& original) {
-    SettingScope<std::uint8_t> mode(LastPaymentMode, 4);
-    Extended before = FinalBalanceWithCount(unknown, 1, original);
-    std::int32_t count = 1;
-    while (count < kSearchCap) {
-        const Extended after = FinalBalanceWithCount(unknown, count + 1, original);
-        if (SignChanged(before, after) || count + 1 == kSearchCap) {
-            return CloserCount(count, before, after);
-        }
-        before = after;
-        ++count;
+std::int32_t TCash_Schedule_Base::LongestSeries(const TCashInputClass& series) {
+    // The last payment may fall on 31 December 9999 at the latest.
+    SetAnchorFrom(series);
+    std::int32_t steps = m_dates.PeriodsBetween(series.PaymentFrequency, MaxDayNumber, series.Date);
+    if (series.PaymentFrequency <= fqDaily) {
+        // Daily steps are all odd days to the date arithmetic.
+        steps = m_dates.OddDays;
     }
-    return count;
+    const std::int32_t fitting = steps + 1;
+    return std::clamp<std::int32_t>(fitting, 1, std::numeric_limits<std::int16_t>::max());
+}
+
+bool TCash_Schedule_Base::SeriesNeverRepays(std::int32_t searched) const {
+    // Payments that leave the balance growing (or that fall short of the
+    // interest of the longer periods, which grows it in the end) never end the
+    // term: judged by the last run, whose last `searched` rows are the series.
+    const std::size_t rows = m_rows.Count();
+    const std::size_t series = static_cast<std::size_t>(searched);
+    const Extended afterFirst = rows >= series ? m_rows[rows - series].Balance : m_rows[0].Balance;
+    return !std::isfinite(m_finalBalance) || std::fabs(m_finalBalance) >= std::fabs(afterFirst);
 }
 
 std::int32_t TCash_Schedule_Base::TermBySearch(std::size_t unknown,
                                                const TCashInputsList& original) {
+    // Most searches end well inside the first cap; a longer one (daily payments
+    // over decades) is searched again up to the longest count an event holds.
+    const std::int32_t longest = LongestSeries(original[unknown]);
+    for (const std::int32_t cap : {std::min(kSearchCap, longest), longest}) {
+        const std::int32_t count = LiteralTermSearch ? SearchCountsLiteral(unknown, original, cap)
+                                                     : SearchCounts(unknown, original, cap);
+        if (count > 0) {
+            return count;
+        }
+        // No candidate brought the balance to a sign change.
+        if (SeriesNeverRepays(cap)) {
+            RaiseFinanceError(426);
+        }
+        if (cap == longest) {
+            break;
+        }
+    }
+    // A longer series would pass 31 December 9999.
+    if (longest < std::numeric_limits<std::int16_t>::max()) {
+        RaiseCashScheduleError(1046);
+    }
+    RaiseCashScheduleError(1047);
+}
+
+std::int32_t TCash_Schedule_Base::SearchCountsLiteral(std::size_t unknown,
+                                                      const TCashInputsList& original,
+                                                      std::int32_t cap) {
+    SettingScope<std::uint8_t> mode(LastPaymentMode, 4);
+    Extended before = FinalBalanceWithCount(unknown, 1, original);
+    for (std::int32_t count = 1; count < cap; ++count) {
+        const Extended after = FinalBalanceWithCount(unknown, count + 1, original);
+        if (SignChanged(before, after)) {
+            return CloserCount(count, before, after);
+        }
+        before = after;
+    }
+    // Leaves the longest candidate's rows for the caller's diagnosis.
+    SettingScope<bool> keep(KeepPaidOffRows, true);
+    FinalBalanceWithCount(unknown, cap, original);
+    return 0;
+}
+
+std::int32_t TCash_Schedule_Base::SearchCounts(std::size_t unknown, const TCashInputsList& original,
+                                               std::int32_t cap) {
     // A row depends only on the rows before it, so the schedule with the series
     // at the cap holds every shorter candidate's rows as a prefix: one run
     // replaces a run per candidate. The final balance of each candidate is read
@@ -222,12 +267,12 @@ std::int32_t TCash_Schedule_Base::TermBySearch(std::size_t unknown,
     {
         SettingScope<bool> keep(KeepPaidOffRows, true);
         SettingScope<bool> overflow(m_rejectOverflow, false);
-        FinalBalanceWithCount(unknown, kSearchCap, original);
+        FinalBalanceWithCount(unknown, cap, original);
     }
-    if (m_rows.Count() < static_cast<std::size_t>(kSearchCap)) {
+    if (m_rows.Count() < static_cast<std::size_t>(cap)) {
         RaiseCashScheduleError(1046);
     }
-    const std::size_t rowsBefore = m_rows.Count() - static_cast<std::size_t>(kSearchCap);
+    const std::size_t rowsBefore = m_rows.Count() - static_cast<std::size_t>(cap);
 
     // Largest index j in [1, rows - 2] whose balance is not below zero (0 if none),
     // which is where the trimming of that candidate's run would stop.
@@ -243,24 +288,26 @@ std::int32_t TCash_Schedule_Base::TermBySearch(std::size_t unknown,
         const Extended balance = m_rows[rows - 1].Balance;
         const bool trimmed = !KeepPaidOffRows && rows >= 3 && std::fabs(balance) >= 0.01L;
         const TTransactionClass& last = m_rows[trimmed ? lastNotNegative + 1 : rows - 1];
-        // The run of this one candidate would have stopped here.
-        if (!std::isfinite(last.Balance) || !std::isfinite(last.CumulativeInterest)) {
-            RaiseCashScheduleError(1017);
+        // A balance past the range of the arithmetic has grown without end.
+        if (!std::isfinite(last.CumulativeInterest)) {
+            return std::numeric_limits<Extended>::infinity();
         }
         return last.Balance;
     };
 
     Extended before = finalBalance(1);
-    std::int32_t count = 1;
-    while (count < kSearchCap) {
+    for (std::int32_t count = 1; count < cap && std::isfinite(before); ++count) {
         const Extended after = finalBalance(count + 1);
-        if (SignChanged(before, after) || count + 1 == kSearchCap) {
+        if (!std::isfinite(after)) {
+            m_finalBalance = after;
+            break;
+        }
+        if (SignChanged(before, after)) {
             return CloserCount(count, before, after);
         }
         before = after;
-        ++count;
     }
-    return count;
+    return 0;
 }
 
 } // namespace calvora

@@ -1,9 +1,11 @@
 // The term search over candidate counts reads every candidate off one
 // computation; here it is checked against the literal search that recomputes
 // the whole schedule for each candidate.
+#include "finance/finance_errors.h"
 #include "schedule/cash_schedule.h"
 #include "schedule/schedule_factory.h"
 #include "schedule_problems.h"
+#include "support/expect_throw_msg.h"
 
 #include <cmath>
 #include <functional>
@@ -97,7 +99,6 @@ TEST(TermSearch, ReadingCandidatesOffOneRunMatchesTheLiteralSearch) {
         {"long first period, Canadian", LongFirstPeriodLoan, amCanadian},
         {"long first period, rule of 78", LongFirstPeriodLoan, amRule78},
         {"interest free, exact zero", InterestFreeShortPeriod},
-        {"deposits to the cap", DepositsToTheCap},
         {"advances after an overpayment", AdvancesAfterAnOverpayment},
         {"advances after an overpayment, rows dropped", AdvancesAfterAnOverpayment, amNormal,
          false},
@@ -135,10 +136,12 @@ TEST(TermSearch, FindsTheCountWhoseBalanceIsClosestToZero) {
     EXPECT_EQ(interestFree.count, 12) << "1200 repaid by twelve payments of 100";
     EXPECT_EQ(interestFree.rows.Count(), 13u);
 
-    const SearchOutcome cap = Search({"", DepositsToTheCap}, false);
-    // No sign change: at the cap the closer of the last two counts wins, and
-    // the balance only grows.
-    EXPECT_EQ(cap.count, 1559);
+    // Deposits that only grow the balance never bring it to a sign change: no
+    // count is an answer, the fast and the literal search alike.
+    for (const bool literal : {false, true}) {
+        EXPECT_THROW_MSG(Search({"", DepositsToTheCap}, literal), EFinanceException,
+                         FinanceErrorText(426));
+    }
 
     // 100000 at 6 % with 599.55 a month, first period one month and 15 days
     // (interest 747.81): rebuilt with cent rounding in python, the balance
