@@ -156,6 +156,8 @@ const std::map<unsigned, std::string>& CashScheduleCatalogue() {
                "is paid with\r\n\r\nthe first payment. Set 'Odd Days Interest Paid'\r\n\r\nto "
                "'With Origination' or 'Amortized'."},
         {1075, "'Increase Starts Period' can't be greater than 'Total Periods.'"},
+        {1076, "No payment rounded to the cent repays this loan\r\nin the number of payments "
+               "given.\r\nChange the number of payments or the rate."},
     };
     return texts;
 }

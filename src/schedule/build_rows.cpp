@@ -2,6 +2,7 @@
 #include "finance/finance_errors.h"
 #include "schedule/cash_schedule.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -126,11 +127,31 @@ void TCash_Schedule_Base::AdjustFinalPayment() {
     Events().Last().Amount = static_cast<double>(last.Payment + last.LoanAdvance);
 }
 
+void TCash_Schedule_Base::RequireRepayingAmount() const {
+    // A solved amount leaves a final balance of a few cents or dollars, the
+    // rounding of the amount and of each row's interest grown to the end. Where
+    // that growth is so steep (a payment barely above the interest over a long
+    // term) that the balance ends several payments or a good part of the loan
+    // away from zero, no amount in cents repays the loan in the given count:
+    // the count or the rate has to change.
+    if (m_unknownKind != ukFirstAmount && m_unknownKind != ukLaterAmount) {
+        return;
+    }
+    const bool loanSolved = m_unknownKind == ukFirstAmount;
+    const Extended loan = std::fabs(loanSolved ? m_result : m_firstAmount);
+    const Extended payment = loanSolved ? 0 : std::fabs(m_result);
+    const Extended limit = std::max({5 * payment, loan / 20, Extended{1}});
+    if (!(std::fabs(m_finalBalance) <= limit)) {
+        RaiseCashScheduleError(1076);
+    }
+}
+
 void TCash_Schedule_Base::FinishRows(bool reportUnpaidInterest) {
     if (m_rows.Empty()) {
         return;
     }
     m_finalBalance = m_rows.Last().Balance;
+    RequireRepayingAmount();
     TrimPaidOffRows();
     // Interest compounded past the range of the arithmetic leaves no schedule
     // to show (an infinite row stays infinite, so the last kept row tells).

@@ -188,6 +188,10 @@ protected:
                                         Extended periodicRate);
     void SetAnchorFrom(const TCashInputClass& event);
     void FinishRows(bool reportUnpaidInterest);
+    /// Raises 1076 when the solved amount, rounded to the cent, leaves the
+    /// final balance further from zero than five solved payments and a
+    /// twentieth of the loan.
+    void RequireRepayingAmount() const;
     /// Starts the loan row's running totals from its own figures.
     static void StartRunningTotals(TTransactionClass& loanRow);
     void ChargeFirstPaymentOddDays(const TTransactionClass& q, TTransactionClass& s,

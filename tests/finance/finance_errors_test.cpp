@@ -58,7 +58,7 @@ const Case financeCases[] = {
     {435, "Call date must be earlier than maturity date."},
 };
 
-// Every cash-schedule code from 1001 to 1075; the assembled messages are written out whole.
+// Every cash-schedule code from 1001 to 1076; the assembled messages are written out whole.
 const Case cashScheduleCases[] = {
     {1001, "Both rate and PV (amount of loan) can't be unknown."},
     {1002, "Both rate and payment amount can't be unknown."},
@@ -155,6 +155,8 @@ const Case cashScheduleCases[] = {
            "paid with\r\n\r\nthe first payment. Set 'Odd Days Interest Paid'\r\n\r\nto 'With "
            "Origination' or 'Amortized'."},
     {1075, "'Increase Starts Period' can't be greater than 'Total Periods.'"},
+    {1076, "No payment rounded to the cent repays this loan\r\nin the number of payments "
+           "given.\r\nChange the number of payments or the rate."},
 };
 
 // Walks a case table that must list every code from firstCode on, in order, and checks both
@@ -178,7 +180,7 @@ TEST(FinanceCatalogue, EveryCodeRaisesItsExactText) {
 TEST(CashScheduleCatalogue, EveryCodeRaisesItsExactText) {
     ExpectCatalogue<ECashScheduleException>(cashScheduleCases, 1001, CashScheduleErrorText,
                                             RaiseCashScheduleError);
-    EXPECT_EQ(std::size(cashScheduleCases), 75u) << "codes 1001 to 1075";
+    EXPECT_EQ(std::size(cashScheduleCases), 76u) << "codes 1001 to 1076";
 }
 
 TEST(FinanceCatalogue, MissingCodesRaiseTheDefaultText) {
@@ -188,7 +190,7 @@ TEST(FinanceCatalogue, MissingCodesRaiseTheDefaultText) {
 }
 
 TEST(CashScheduleCatalogue, MissingCodesRaiseTheDefaultText) {
-    for (unsigned code : {0u, 407u, 999u, 1000u, 1076u, 2000u, UINT_MAX})
+    for (unsigned code : {0u, 407u, 999u, 1000u, 1077u, 2000u, UINT_MAX})
         EXPECT_THROW_MSG(RaiseCashScheduleError(code), ECashScheduleException,
                          "Unknown equation error.");
 }

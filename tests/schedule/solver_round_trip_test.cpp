@@ -153,6 +153,21 @@ std::vector<RoundTripLoan> GeneratedLoans() {
     return loans;
 }
 
+// Growth of a half cent over the whole term at the loan's rate per payment
+// period, worked out from the nominal rate and the compounding.
+long double HalfCentGrown(const RoundTripLoan& loan) {
+    const long double f = PeriodsPerYear(loan.frequency);
+    long double perPeriod = 0;
+    if (loan.compounding == fqContinuous) {
+        perPeriod = std::expm1(loan.rate / f);
+    } else {
+        const long double m =
+            loan.compounding == fqDaily ? loan.daysInYear : PeriodsPerYear(loan.compounding);
+        perPeriod = std::pow(1 + loan.rate / m, m / f) - 1;
+    }
+    return 0.005L * std::pow(1 + perPeriod, loan.count) / perPeriod;
+}
+
 void CheckRoundTrip(const RoundTripLoan& loan) {
     SCOPED_TRACE(loan.Describe());
     const auto solvedPayment = SolveLoan(loan, Solve::Payment, 0);
@@ -219,14 +234,20 @@ void CheckRoundTrip(const RoundTripLoan& loan) {
 
 TEST(SolverRoundTrip, PaymentRateTermAndAmountGiveEachOtherBack) {
     const std::vector<RoundTripLoan> loans = GeneratedLoans();
+    int refused = 0;
     for (const RoundTripLoan& loan : loans) {
         try {
             CheckRoundTrip(loan);
-        } catch (const ECalvoraError& e) {
-            ADD_FAILURE() << loan.Describe() << ": " << e.what();
+        } catch (const ECashScheduleException& e) {
+            // Refusing a solved amount is right only where a half cent, grown
+            // over the term, is worth a noticeable part of the loan.
+            EXPECT_EQ(std::string(e.what()), CashScheduleErrorText(1076)) << loan.Describe();
+            EXPECT_GT(HalfCentGrown(loan), 0.01L * loan.amount) << loan.Describe();
+            ++refused;
         }
     }
-    std::cout << "[ round trips ] " << loans.size() << " generated loans\n";
+    std::cout << "[ round trips ] " << loans.size() << " generated loans, " << refused
+              << " refused as beyond cent rounding\n";
 }
 
 // Figures a user met as wrong answers, with the right answer computed apart
