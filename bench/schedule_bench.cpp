@@ -73,7 +73,7 @@ void BM_PaymentUnknown(benchmark::State& state) {
 }
 BENCHMARK(BM_PaymentUnknown);
 
-// 2. The same loan with the rate unknown (secant search).
+// 2. The same loan with the rate unknown (bracketed root search).
 void BM_RateUnknown(benchmark::State& state) {
     for (auto _ : state) {
         calvora::TCashInputsList events;
@@ -85,32 +85,34 @@ void BM_RateUnknown(benchmark::State& state) {
 }
 BENCHMARK(BM_RateUnknown);
 
-// 3. An unknown count on the last of three events, daily, searched to the
-// 1560-period cap: a deposit, a withdrawal, then daily deposits.
-void FillSearchToCap(calvora::TCashInputsList& events) {
-    Add(events, calvora::ekLoan, 1, 1000, kLoanDate, calvora::fqDaily, false);
-    Add(events, calvora::ekPayment, 1, 200, kLoanDate + 10, calvora::fqDaily, false);
-    Add(events, calvora::ekLoan, -1, 5, kLoanDate + 11, calvora::fqDaily, true);
+// 3. An unknown count searched over the rows: daily payments under monthly
+// compounding are charged by the day, so no formula gives their count. 1000
+// repaid at 6 % by 1.75 a day takes about 600 payments.
+void FillSearchedTerm(calvora::TCashInputsList& events) {
+    Add(events, calvora::ekLoan, 1, 1000, kLoanDate, calvora::fqDaily, false).CompoundingFrequency =
+        calvora::fqMonthly;
+    Add(events, calvora::ekPayment, -1, 1.75, kLoanDate + 1, calvora::fqDaily, true)
+        .CompoundingFrequency = calvora::fqMonthly;
 }
 
-void BM_TermSearchToCap(benchmark::State& state) {
+void BM_TermSearch(benchmark::State& state) {
     for (auto _ : state) {
         calvora::TCashInputsList events;
-        FillSearchToCap(events);
+        FillSearchedTerm(events);
         benchmark::DoNotOptimize(Calculate(events, false));
     }
 }
-BENCHMARK(BM_TermSearchToCap);
+BENCHMARK(BM_TermSearch);
 
 // The same search recomputing the whole schedule for every candidate count.
-void BM_TermSearchToCapLiteral(benchmark::State& state) {
+void BM_TermSearchLiteral(benchmark::State& state) {
     for (auto _ : state) {
         calvora::TCashInputsList events;
-        FillSearchToCap(events);
+        FillSearchedTerm(events);
         benchmark::DoNotOptimize(Calculate(events, false, true));
     }
 }
-BENCHMARK(BM_TermSearchToCapLiteral)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TermSearchLiteral)->Unit(benchmark::kMillisecond);
 
 // 4. A 30-year loan with daily payments (10,950 rows), payment unknown.
 void BM_DailyThirtyYears(benchmark::State& state) {
@@ -122,5 +124,33 @@ void BM_DailyThirtyYears(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DailyThirtyYears)->Unit(benchmark::kMillisecond);
+
+// The slowest solves of the generated round trips: 30 years of daily
+// payments under monthly compounding (charged by the day), rate unknown and
+// count unknown. The count is searched past the first cap of 1560 candidates.
+void FillDailyMonthlyCompounded(calvora::TCashInputsList& events, int count, double payment) {
+    Add(events, calvora::ekLoan, 1, 100000, kLoanDate, calvora::fqDaily, false)
+        .CompoundingFrequency = calvora::fqMonthly;
+    Add(events, calvora::ekPayment, count, payment, kLoanDate + 1, calvora::fqDaily, count == -1)
+        .CompoundingFrequency = calvora::fqMonthly;
+}
+
+void BM_DailyThirtyYearsRateUnknown(benchmark::State& state) {
+    for (auto _ : state) {
+        calvora::TCashInputsList events;
+        FillDailyMonthlyCompounded(events, 10950, 20);
+        benchmark::DoNotOptimize(Calculate(events, true));
+    }
+}
+BENCHMARK(BM_DailyThirtyYearsRateUnknown)->Unit(benchmark::kMillisecond);
+
+void BM_DailyThirtyYearsTermUnknown(benchmark::State& state) {
+    for (auto _ : state) {
+        calvora::TCashInputsList events;
+        FillDailyMonthlyCompounded(events, -1, 20);
+        benchmark::DoNotOptimize(Calculate(events, false));
+    }
+}
+BENCHMARK(BM_DailyThirtyYearsTermUnknown)->Unit(benchmark::kMillisecond);
 
 } // namespace
