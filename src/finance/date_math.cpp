@@ -32,10 +32,52 @@ int FromSys(chr::sys_days date) {
     return static_cast<int>(date.time_since_epoch().count()) + UnixEpochDay;
 }
 
+// Civil date of a day number by whole-number arithmetic on 400-year eras of
+// 146,097 days, each counted from 1 March so that the leap day ends its year.
+// Stepping a schedule converts dates several times a period, so this stays
+// clear of the calendar library's general conversions; it agrees with them
+// over the whole supported range.
+constexpr int DaysFromEraStartToEpoch = 719468; // 1 March 0000 to 1 January 1970
+constexpr int DaysPerEra = 146097;
+
 Ymd Split(int day) {
-    const chr::year_month_day ymd{ToSys(day)};
-    return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-            static_cast<int>(static_cast<unsigned>(ymd.day()))};
+    const int z = day - UnixEpochDay + DaysFromEraStartToEpoch;
+    const int era = (z >= 0 ? z : z - (DaysPerEra - 1)) / DaysPerEra;
+    const int dayOfEra = z - era * DaysPerEra;
+    const int yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / (DaysPerEra - 1)) / 365;
+    const int dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const int shiftedMonth = (5 * dayOfYear + 2) / 153; // 0 is March
+    const int month = shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9;
+    return {yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month,
+            dayOfYear - (153 * shiftedMonth + 2) / 5 + 1};
+}
+
+// Day number of the first of a month (1..12) of a year: the inverse of Split.
+int FirstDayOf(int year, int month) {
+    const int y = year - (month <= 2 ? 1 : 0);
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const int yearOfEra = y - era * 400;
+    const int dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5;
+    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * DaysPerEra + dayOfEra - DaysFromEraStartToEpoch + UnixEpochDay;
+}
+
+bool IsGregorianLeap(int year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+int MonthLength(int year, int month) {
+    constexpr std::array<int, 12> lengths{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsGregorianLeap(year) ? 29 : lengths[static_cast<std::size_t>(month - 1)];
+}
+
+int YearOf(chr::year_month month) {
+    return static_cast<int>(month.year());
+}
+
+int MonthNumberOf(chr::year_month month) {
+    return static_cast<int>(static_cast<unsigned>(month.month()));
 }
 
 chr::year_month MonthOf(const Ymd& date) {
@@ -53,20 +95,24 @@ chr::year_month NormalizedMonth(std::int64_t year, std::int64_t month) {
 }
 
 int DaysIn(chr::year_month month) {
-    return static_cast<int>(static_cast<unsigned>((month / chr::last).day()));
+    return MonthLength(YearOf(month), MonthNumberOf(month));
 }
 
 // Day number of a day of a month; days past the month's end roll over.
 int DayIn(chr::year_month month, int day) {
-    return FromSys(chr::sys_days{month / chr::day{1}} + chr::days{day - 1});
+    return FirstDayOf(YearOf(month), MonthNumberOf(month)) + day - 1;
 }
 
 int LastDayIn(chr::year_month month) {
-    return FromSys(chr::sys_days{month / chr::last});
+    return DayIn(month, DaysIn(month));
+}
+
+bool IsLastDay(const Ymd& date) {
+    return date.Day == MonthLength(date.Year, date.Month);
 }
 
 bool IsLastDay(int day) {
-    return Split(day + 1).Day == 1;
+    return IsLastDay(Split(day));
 }
 
 bool IsWeekdayRule(int rule) {
@@ -191,9 +237,10 @@ bool IsLeapYear(int year) {
 
 void TcalcDateMathEx::SetAnchorDate(TDateTime date) {
     const int day = DayNumber(date);
+    const Ymd parts = Split(day);
     AnchorDate = day;
-    MonthEndAnchor = IsLastDay(day);
-    AnchorDay = static_cast<std::uint16_t>(Split(day).Day);
+    MonthEndAnchor = IsLastDay(parts);
+    AnchorDay = static_cast<std::uint16_t>(parts.Day);
 }
 
 TDateTime TcalcDateMathEx::NextDate(int frequency, TDateTime date) const {
@@ -233,7 +280,7 @@ int TcalcDateMathEx::ClampedAnchorDay(int monthLength) const {
 int TcalcDateMathEx::MonthsForward(int months, int day) const {
     const Ymd date = Split(day);
     const chr::year_month target = MonthOf(date) + chr::months{months};
-    if (IsLastDay(day)) {
+    if (IsLastDay(date)) {
         if (MonthEndAnchor)
             return LastDayIn(target);
         // The series left its anchor day only because February is short.
@@ -265,7 +312,7 @@ int TcalcDateMathEx::MonthsBack(int months, int day) const {
 int TcalcDateMathEx::YearForward(int day) const {
     const Ymd date = Split(day);
     const chr::year_month target = MonthOf(date) + chr::years{1};
-    if (MonthEndAnchor && date.Month == 2 && IsLastDay(day))
+    if (MonthEndAnchor && date.Month == 2 && IsLastDay(date))
         return LastDayIn(target);
     return DayIn(target, std::min(date.Day, DaysIn(target)));
 }
@@ -273,7 +320,7 @@ int TcalcDateMathEx::YearForward(int day) const {
 int TcalcDateMathEx::YearBack(int day) const {
     const Ymd date = Split(day);
     const chr::year_month target = MonthOf(date) - chr::years{1};
-    if (MonthEndAnchor && date.Month == 2 && IsLastDay(day))
+    if (MonthEndAnchor && date.Month == 2 && IsLastDay(date))
         return LastDayIn(target);
     return DayIn(target, std::min(date.Day, DaysIn(target)));
 }
@@ -294,7 +341,7 @@ int TcalcDateMathEx::TwiceMonthlyForward(int day) const {
     case tm15thLastDay:
         if (date.Day <= 14)
             return DayIn(month, 15);
-        return IsLastDay(day) ? DayIn(next, 15) : LastDayIn(month);
+        return IsLastDay(date) ? DayIn(next, 15) : LastDayIn(month);
     default:
         break;
     }
@@ -343,7 +390,7 @@ int TcalcDateMathEx::HalfMonthForward(int day) const {
     if (date.Day <= 14)
         return DayIn(month, std::min(date.Day + 15, DaysIn(month)));
     if (date.Day > 15)
-        return DayIn(month + chr::months{1}, IsLastDay(day) ? 15 : date.Day - 15);
+        return DayIn(month + chr::months{1}, IsLastDay(date) ? 15 : date.Day - 15);
     if (AnchorDay == 30 && date.Month != 2)
         return DayIn(month, 30);
     return LastDayIn(month);
@@ -356,7 +403,7 @@ int TcalcDateMathEx::HalfMonthBack(int day) const {
     if (date.Day <= 14)
         return DayIn(previous, std::min(date.Day + 15, DaysIn(previous)));
     if (date.Day > 15)
-        return DayIn(month, IsLastDay(day) ? 15 : date.Day - 15);
+        return DayIn(month, IsLastDay(date) ? 15 : date.Day - 15);
     if (AnchorDay == 30 && previous.month() != chr::February)
         return DayIn(previous, 30);
     return LastDayIn(previous);
@@ -384,6 +431,9 @@ int TcalcDateMathEx::CountBack(int frequency, int later, int earlier, bool inclu
             return periods;
         reached = stepped;
         ++periods;
+        // Landing on earlier ends the count: every further step goes below it.
+        if (stepped == earlier)
+            return periods;
     }
 }
 
@@ -427,7 +477,7 @@ int TcalcDateMathEx::PeriodsBetween(int frequency, TDateTime later, TDateTime ea
             lastDate.Month == 2 && lastDate.Day == 28 && IsLeapYear(lastDate.Year);
         // A month-end date that is not anchored (or a leap-year 28 February) reaches
         // a later day of month only by the length of the month: that is a whole period.
-        if ((IsLastDay(last) && !MonthEndAnchor) || leapFebruary28) {
+        if ((IsLastDay(lastDate) && !MonthEndAnchor) || leapFebruary28) {
             if (firstDate.Day > lastDate.Day) {
                 reached = first;
                 if (!MonthEndAnchor)
@@ -495,7 +545,7 @@ int TcalcDateMathEx::Days30_360(int method, TDateTime later, TDateTime earlier) 
     const Ymd start = Split(first);
     int startDay = start.Day == 31 ? 30 : start.Day;
     int endDay = end.Day;
-    if (method == 3 && start.Month == 2 && IsLastDay(first))
+    if (method == 3 && start.Month == 2 && IsLastDay(start))
         startDay = 30;
     if (method == 2 || method == 3) {
         if (endDay == 31)
@@ -519,8 +569,8 @@ bool TcalcDateMathEx::IsLastDayOfMonth(TDateTime date) {
 }
 
 bool TcalcDateMathEx::IsFebruaryEnd(TDateTime date) {
-    const int day = DayNumber(date);
-    return Split(day).Month == 2 && IsLastDay(day);
+    const Ymd parts = Split(DayNumber(date));
+    return parts.Month == 2 && IsLastDay(parts);
 }
 
 std::string TcalcDateMathEx::WeekdayName(TDateTime date) {

@@ -112,23 +112,31 @@ TEST(CalendarTest, OutOfRangeInputIsClampedOrRolledOver) {
 }
 
 TEST(CalendarTest, ConsecutiveDayNumbersWalkTheCalendar) {
-    // Every day from 1599 to 2401 decodes to the day after its predecessor,
-    // with month lengths from the Gregorian leap rule written out here.
+    // Every day of the supported range, 1 January 0001 to 31 December 9999,
+    // decodes to the day after its predecessor, with month lengths from the
+    // Gregorian leap rule written out here; month ends and the first of the
+    // next month follow from the same walk.
     auto leap = [](int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; };
     const int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    int y = 1599;
+    int y = 1;
     int m = 1;
     int d = 1;
-    for (int day = static_cast<int>(EncodeDate(1599, 1, 1)); day <= EncodeDate(2401, 12, 31);
-         ++day) {
+    ASSERT_EQ(EncodeDate(1, 1, 1), MinDayNumber);
+    ASSERT_EQ(EncodeDate(9999, 12, 31), MaxDayNumber);
+    for (int day = MinDayNumber; day <= MaxDayNumber; ++day) {
         int gotY = 0;
         int gotM = 0;
         int gotD = 0;
         DecodeDate(day, gotY, gotM, gotD);
         ASSERT_TRUE(gotY == y && gotM == m && gotD == d) << day;
         const int length = lengths[m - 1] + (m == 2 && leap(y) ? 1 : 0);
-        ASSERT_EQ(DaysInMonth(y, m), length);
-        ASSERT_EQ(IsLeapYear(y), leap(y));
+        ASSERT_EQ(TcalcDateMathEx::EndOfMonth(day), day + length - d) << day;
+        ASSERT_EQ(TcalcDateMathEx::FirstOfNextMonth(day), day + length - d + 1) << day;
+        ASSERT_EQ(TcalcDateMathEx::IsLastDayOfMonth(day), d == length) << day;
+        if (d == 1) {
+            ASSERT_EQ(DaysInMonth(y, m), length);
+            ASSERT_EQ(IsLeapYear(y), leap(y));
+        }
         if (++d > length) {
             d = 1;
             if (++m > 12) {
