@@ -52,11 +52,12 @@ calvora::TCashInputClass& Add(calvora::TCashInputsList& events, int kind, int co
     return event;
 }
 
-Extended Calculate(calvora::TCashInputsList& events, bool rateUnknown, bool literal = false) {
+Extended Calculate(calvora::TCashInputsList& events, bool rateUnknown, bool literal = false,
+                   Extended rate = 0.06L) {
     auto schedule = calvora::CreateCashSchedule(calvora::amNormal);
     schedule->LiteralTermSearch = literal;
     schedule->SetInputs(&events, rateUnknown, false, 365, events[0].CompoundingFrequency,
-                        rateUnknown ? 0 : 0.06L);
+                        rateUnknown ? 0 : rate);
     schedule->Calculate();
     return schedule->Rows().Last().Balance + schedule->Result() + schedule->AnnualRate();
 }
@@ -84,6 +85,44 @@ void BM_RateUnknown(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RateUnknown);
+
+// 2a. Growth with the rows: 10 million at 1 % repaid by 12, 120, 1,200 and
+// 12,000 monthly payments, payment unknown and rate unknown; both should grow
+// in step with the rows. (Over 1,000 years a higher rate leaves no payment in
+// cents that repays the loan.)
+constexpr Extended kScalingRate = 0.01L;
+
+void FillMonthlyLoan(calvora::TCashInputsList& events, int count, double payment) {
+    Add(events, calvora::ekLoan, 1, 1e7, kLoanDate, calvora::fqMonthly, false);
+    Add(events, calvora::ekPayment, count, payment, calvora::EncodeDate(2026, 2, 15),
+        calvora::fqMonthly, payment == 0);
+}
+
+void BM_PaymentUnknownRows(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        calvora::TCashInputsList events;
+        FillMonthlyLoan(events, count, 0);
+        benchmark::DoNotOptimize(Calculate(events, false, false, kScalingRate));
+    }
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_PaymentUnknownRows)->Arg(12)->Arg(120)->Arg(1200)->Arg(12000)->Complexity();
+
+void BM_RateUnknownRows(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    calvora::TCashInputsList solved;
+    FillMonthlyLoan(solved, count, 0);
+    Calculate(solved, false, false, kScalingRate);
+    const double payment = solved[1].Amount;
+    for (auto _ : state) {
+        calvora::TCashInputsList events;
+        FillMonthlyLoan(events, count, payment);
+        benchmark::DoNotOptimize(Calculate(events, true));
+    }
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_RateUnknownRows)->Arg(12)->Arg(120)->Arg(1200)->Arg(12000)->Complexity();
 
 // 3. An unknown count searched over the rows: daily payments under monthly
 // compounding are charged by the day, so no formula gives their count. 1000
