@@ -158,6 +158,9 @@ const std::map<unsigned, std::string>& CashScheduleCatalogue() {
         {1075, "'Increase Starts Period' can't be greater than 'Total Periods.'"},
         {1076, "No payment rounded to the cent repays this loan\r\nin the number of payments "
                "given.\r\nChange the number of payments or the rate."},
+        {1077, "An annual percentage rate needs an amount financed above zero\r\nand "
+               "payments dated after the advance."},
+        {1078, "No annual percentage rate makes these payments\r\nworth the amount financed."},
     };
     return texts;
 }

@@ -18,7 +18,7 @@ public:
     using ECalvoraError::ECalvoraError;
 };
 
-/// Raised through the cash-schedule catalogue (codes 1001..1076).
+/// Raised through the cash-schedule catalogue (codes 1001..1078).
 class ECashScheduleException : public ECalvoraError {
 public:
     using ECalvoraError::ECalvoraError;

@@ -58,7 +58,7 @@ const Case financeCases[] = {
     {435, "Call date must be earlier than maturity date."},
 };
 
-// Every cash-schedule code from 1001 to 1076; the assembled messages are written out whole.
+// Every cash-schedule code from 1001 to 1078; the assembled messages are written out whole.
 const Case cashScheduleCases[] = {
     {1001, "Both rate and PV (amount of loan) can't be unknown."},
     {1002, "Both rate and payment amount can't be unknown."},
@@ -157,6 +157,9 @@ const Case cashScheduleCases[] = {
     {1075, "'Increase Starts Period' can't be greater than 'Total Periods.'"},
     {1076, "No payment rounded to the cent repays this loan\r\nin the number of payments "
            "given.\r\nChange the number of payments or the rate."},
+    {1077, "An annual percentage rate needs an amount financed above zero\r\nand payments "
+           "dated after the advance."},
+    {1078, "No annual percentage rate makes these payments\r\nworth the amount financed."},
 };
 
 // Walks a case table that must list every code from firstCode on, in order, and checks both
@@ -180,7 +183,7 @@ TEST(FinanceCatalogue, EveryCodeRaisesItsExactText) {
 TEST(CashScheduleCatalogue, EveryCodeRaisesItsExactText) {
     ExpectCatalogue<ECashScheduleException>(cashScheduleCases, 1001, CashScheduleErrorText,
                                             RaiseCashScheduleError);
-    EXPECT_EQ(std::size(cashScheduleCases), 76u) << "codes 1001 to 1076";
+    EXPECT_EQ(std::size(cashScheduleCases), 78u) << "codes 1001 to 1078";
 }
 
 TEST(FinanceCatalogue, MissingCodesRaiseTheDefaultText) {
@@ -190,7 +193,7 @@ TEST(FinanceCatalogue, MissingCodesRaiseTheDefaultText) {
 }
 
 TEST(CashScheduleCatalogue, MissingCodesRaiseTheDefaultText) {
-    for (unsigned code : {0u, 407u, 999u, 1000u, 1077u, 2000u, UINT_MAX})
+    for (unsigned code : {0u, 407u, 999u, 1000u, 1079u, 2000u, UINT_MAX})
         EXPECT_THROW_MSG(RaiseCashScheduleError(code), ECashScheduleException,
                          "Unknown equation error.");
 }

@@ -28,7 +28,7 @@ std::set<std::string> CatalogueTexts() {
     for (unsigned code = 401; code <= 435; ++code) {
         texts.insert(FinanceErrorText(code));
     }
-    for (unsigned code = 1001; code <= 1076; ++code) {
+    for (unsigned code = 1001; code <= 1078; ++code) {
         texts.insert(CashScheduleErrorText(code));
     }
     return texts;
