@@ -26,13 +26,23 @@ void TCash_Schedule_Canadian::SetTrialRate(Extended trialRate) {
     if (m_compounding > fqExact) {
         RaiseCashScheduleError(1012);
     }
+    // Every event takes the rate of the first payment frequency: one computation serves all.
+    bool computed = false;
+    Extended periodicRate = 0;
+    Extended dailyRate = 0;
     for (TCashInputClass& event : Events()) {
-        if (event.RateUnknown) {
-            Extended effectiveRate = 0;
-            event.PeriodicRate = TequRate::CanadianPeriodicRate(
-                m_firstPaymentFrequency, OddDaysMode, CanadianCompounding, m_daysInYear, trialRate,
-                event.DailyRate, effectiveRate);
+        if (!event.RateUnknown) {
+            continue;
         }
+        if (!computed) {
+            Extended effectiveRate = 0;
+            periodicRate = TequRate::CanadianPeriodicRate(m_firstPaymentFrequency, OddDaysMode,
+                                                          CanadianCompounding, m_daysInYear,
+                                                          trialRate, dailyRate, effectiveRate);
+            computed = true;
+        }
+        event.PeriodicRate = periodicRate;
+        event.DailyRate = dailyRate;
     }
 }
 

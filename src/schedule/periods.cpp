@@ -145,12 +145,23 @@ void TCash_Schedule_Base::SetTrialRate(Extended trialRate) {
     if (m_compounding > fqExact) {
         RaiseCashScheduleError(1012);
     }
+    // The rates depend on the event only through its frequencies, which stay
+    // the same along a series: work them out once per run of equal frequencies.
+    const TCashInputClass* ratesOf = nullptr;
+    Extended periodicRate = 0;
+    const Extended dailyRate = trialRate / m_daysInYear;
     for (TCashInputClass& event : Events()) {
-        if (event.RateUnknown) {
-            Extended dailyRate = 0;
-            event.PeriodicRate = PeriodicRateOf(event, trialRate, dailyRate);
-            event.DailyRate = trialRate / m_daysInYear;
+        if (!event.RateUnknown) {
+            continue;
         }
+        if (ratesOf == nullptr || event.PaymentFrequency != ratesOf->PaymentFrequency ||
+            event.CompoundingFrequency != ratesOf->CompoundingFrequency) {
+            Extended unused = 0;
+            periodicRate = PeriodicRateOf(event, trialRate, unused);
+            ratesOf = &event;
+        }
+        event.PeriodicRate = periodicRate;
+        event.DailyRate = dailyRate;
     }
 }
 
