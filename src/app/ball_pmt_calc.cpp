@@ -41,18 +41,19 @@ CalcWindowSpec BallPmtWindowSpec() {
     desc.resetSize = QSize(406, 467);
     desc.minimumHeight = 450;
     desc.helpTopic = 92;
-    // Marker codes are the buffer's: 1 amount, 3 rate, 4 payment, 9 balloon period,
-    // 10 final balloon.
-    CalcFieldSpec period =
-        CountField(QStringLiteral("pedPeriodDue"), lPeriodDue, CalcRole::Unknown, 328, 9);
+    CalcFieldSpec period = CountField(QStringLiteral("pedPeriodDue"), lPeriodDue, CalcRole::Unknown,
+                                      328, calvora::SolvedFor::BalloonPeriod);
     period.roundCount = true;
-    CalcFieldSpec balloon = MoneyField(QStringLiteral("pedFV"), lFV, CalcRole::Unknown, 86, 10);
+    CalcFieldSpec balloon = MoneyField(QStringLiteral("pedFV"), lFV, CalcRole::Unknown, 86,
+                                       calvora::SolvedFor::Balloon);
     balloon.helpTextAfter = true;
     desc.fields = {
-        MoneyField(QStringLiteral("pedPV"), lPV, CalcRole::Unknown, 6, 1),
-        RateField(QStringLiteral("pedRate"), lRate, CalcRole::Unknown, 81, 3),
+        MoneyField(QStringLiteral("pedPV"), lPV, CalcRole::Unknown, 6, calvora::SolvedFor::Amount),
+        RateField(QStringLiteral("pedRate"), lRate, CalcRole::Unknown, 81,
+                  calvora::SolvedFor::Rate),
         period,
-        MoneyField(QStringLiteral("pedPmt"), lPmt, CalcRole::Unknown, 271, 4),
+        MoneyField(QStringLiteral("pedPmt"), lPmt, CalcRole::Unknown, 271,
+                   calvora::SolvedFor::Payment),
         balloon,
         MoneyField(QStringLiteral("pedInterest"), lInterest, CalcRole::Result, 0),
     };

@@ -21,7 +21,8 @@ void ApplyMask(TqvNumEdit& edit, const calvora::TNumberMask& mask) {
 
 } // namespace
 
-CalcFieldSpec MoneyField(const QString& name, int label, CalcRole role, int helpTopic, int marker) {
+CalcFieldSpec MoneyField(const QString& name, int label, CalcRole role, int helpTopic,
+                         calvora::SolvedFor marker) {
     CalcFieldSpec field;
     field.name = name;
     field.label = label;
@@ -33,15 +34,16 @@ CalcFieldSpec MoneyField(const QString& name, int label, CalcRole role, int help
     return field;
 }
 
-CalcFieldSpec RateField(const QString& name, int label, CalcRole role, int helpTopic, int marker) {
+CalcFieldSpec RateField(const QString& name, int label, CalcRole role, int helpTopic,
+                        calvora::SolvedFor marker) {
     CalcFieldSpec field = MoneyField(name, label, role, helpTopic, marker);
     field.format = CalcFormat::Rate;
     field.digits = 2;
     return field;
 }
 
-CalcFieldSpec CountField(const QString& name, int label, CalcRole role, int helpTopic, int marker,
-                         int digits, bool count16) {
+CalcFieldSpec CountField(const QString& name, int label, CalcRole role, int helpTopic,
+                         calvora::SolvedFor marker, int digits, bool count16) {
     CalcFieldSpec field = MoneyField(name, label, role, helpTopic, marker);
     field.format = CalcFormat::Count;
     field.digits = digits;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculators/loan_codes.h"
 #include "finance/financial_types.h"
 
 #include <vector>
@@ -31,8 +32,8 @@ struct CalcFieldSpec {
     CalcFormat format = CalcFormat::Money;
     CalcRole role = CalcRole::Input;
     int helpTopic = 0;
-    // Code of LastSolved that puts the solved-field marker beside this field; 0 none.
-    int marker = 0;
+    // The solved value that puts the solved-field marker beside this field.
+    calvora::SolvedFor marker = calvora::SolvedFor::None;
     // Integer digits the field takes (counts: 5, or 6 for a 32-bit count).
     int digits = 9;
     bool acceptNegatives = true;
@@ -61,13 +62,14 @@ struct CalcDateSpec {
 
 // A money field of `digits` integer digits.
 CalcFieldSpec MoneyField(const QString& name, int label, CalcRole role, int helpTopic,
-                         int marker = 0);
+                         calvora::SolvedFor marker = calvora::SolvedFor::None);
 // A rate field (2 digits, 4 decimals, "%").
 CalcFieldSpec RateField(const QString& name, int label, CalcRole role, int helpTopic,
-                        int marker = 0);
+                        calvora::SolvedFor marker = calvora::SolvedFor::None);
 // A count field; `count16` refuses values that do not fit 16 bits.
 CalcFieldSpec CountField(const QString& name, int label, CalcRole role, int helpTopic,
-                         int marker = 0, int digits = 5, bool count16 = true);
+                         calvora::SolvedFor marker = calvora::SolvedFor::None, int digits = 5,
+                         bool count16 = true);
 
 // Gives the edit the designed format of its kind, or the regional mask when the masks are
 // not the built-in United States set.

@@ -393,7 +393,7 @@ void TCalcWindow::resetToDefaultSize() {
 int TCalcWindow::shownMarker() const {
     for (std::size_t i = 0; i < m_markers.size(); ++i)
         if (!m_markers[i]->isHidden())
-            return m_desc.fields[i].marker;
+            return calvora::Code(m_desc.fields[i].marker);
     return 0;
 }
 
@@ -429,11 +429,11 @@ std::string TCalcWindow::dateMask() const {
 }
 
 void TCalcWindow::showMarkers() {
-    const int solved = m_binding->lastSolved();
+    const calvora::SolvedFor solved = m_binding->lastSolved();
     for (std::size_t i = 0; i < m_markers.size(); ++i) {
         QLabel& marker = *m_markers[i];
-        const int code = m_desc.fields[i].marker;
-        const bool shown = m_desc.markers && code != 0 && code == solved;
+        const calvora::SolvedFor solves = m_desc.fields[i].marker;
+        const bool shown = m_desc.markers && solves != calvora::SolvedFor::None && solves == solved;
         SetMarkerColour(marker, m_fresh ? QColor(Qt::darkGreen) : QColor(Qt::red));
         marker.setVisible(shown);
     }

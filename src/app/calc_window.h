@@ -75,7 +75,8 @@ public:
     const CalcWindowSpec& desc() const { return m_desc; }
     QString positionKey() const;
     bool resultsFresh() const { return m_fresh; }
-    // The LastSolved code whose marker shows; 0 when none does.
+    // The LastSolved code whose marker shows (the settings' and tests' number); 0 when none
+    // does.
     int shownMarker() const;
     QString statusText() const;
     TqvNumEdit* field(const QString& name) const;

@@ -62,7 +62,7 @@ public:
     virtual void setTransfer() = 0;
     virtual void calculate() = 0;
     virtual void getTransfer() = 0;
-    virtual std::uint8_t lastSolved() const = 0;
+    virtual calvora::SolvedFor lastSolved() const = 0;
     virtual void reset() = 0;
     virtual void saveLastEntered() = 0;
     virtual std::string clipboardText() const = 0;
@@ -179,7 +179,7 @@ public:
     void setTransfer() override { m_buffer.SetTransfer(m_values); }
     void calculate() override { m_buffer.Calculate(); }
     void getTransfer() override { m_buffer.GetTransfer(m_values); }
-    std::uint8_t lastSolved() const override { return m_buffer.LastSolved(); }
+    calvora::SolvedFor lastSolved() const override { return m_buffer.LastSolved(); }
     void reset() override { calvora::ResetCalculator(m_buffer, m_section); }
     void saveLastEntered() override { m_buffer.SaveLastEntered(m_section); }
     std::string clipboardText() const override { return m_buffer.ClipboardText(); }

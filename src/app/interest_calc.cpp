@@ -60,7 +60,8 @@ CalcWindowSpec InterestWindowSpec() {
     // Number of Days is held in 32 bits and may be typed negative (days back from the end).
     desc.fields = {
         MoneyField(QStringLiteral("oedPV"), lPV, CalcRole::Input, 6),
-        CountField(QStringLiteral("oedNumDays"), lNumDays, CalcRole::Input, 39, 0, 6, false),
+        CountField(QStringLiteral("oedNumDays"), lNumDays, CalcRole::Input, 39,
+                   calvora::SolvedFor::None, 6, false),
         RateField(QStringLiteral("oedRate"), lRate, CalcRole::Input, 81),
         MoneyField(QStringLiteral("oedInterest"), lInterest, CalcRole::Result, 0),
         MoneyField(QStringLiteral("oedFV"), lFV, CalcRole::Result, 0),

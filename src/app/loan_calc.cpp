@@ -41,14 +41,18 @@ CalcWindowSpec LoanWindowSpec() {
     desc.resetSize = QSize(406, 467);
     desc.minimumHeight = 450;
     desc.helpTopic = 8;
-    CalcFieldSpec amount = MoneyField(QStringLiteral("oedPV"), lPV, CalcRole::Unknown, 6, 1);
+    CalcFieldSpec amount =
+        MoneyField(QStringLiteral("oedPV"), lPV, CalcRole::Unknown, 6, calvora::SolvedFor::Amount);
     amount.acceptNegatives = false;
-    CalcFieldSpec payment = MoneyField(QStringLiteral("oedPmt"), lPmt, CalcRole::Unknown, 11, 4);
+    CalcFieldSpec payment = MoneyField(QStringLiteral("oedPmt"), lPmt, CalcRole::Unknown, 11,
+                                       calvora::SolvedFor::Payment);
     payment.helpTextAfter = true;
     desc.fields = {
         amount,
-        CountField(QStringLiteral("oedNumPmts"), lNumPmts, CalcRole::Unknown, 97, 2),
-        RateField(QStringLiteral("oedRate"), lRate, CalcRole::Unknown, 81, 3),
+        CountField(QStringLiteral("oedNumPmts"), lNumPmts, CalcRole::Unknown, 97,
+                   calvora::SolvedFor::Periods),
+        RateField(QStringLiteral("oedRate"), lRate, CalcRole::Unknown, 81,
+                  calvora::SolvedFor::Rate),
         payment,
         MoneyField(QStringLiteral("oedInterest"), lInterest, CalcRole::Result, 0),
     };

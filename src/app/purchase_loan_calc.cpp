@@ -52,8 +52,8 @@ CalcWindowSpec PurchaseWindowSpec(const PurchaseKind& kind) {
         WithHelpTextAfter(
             MoneyField(QStringLiteral("oedLoanAmount"), lLoanAmount, CalcRole::Unknown, 6)),
         // The number of payments is held in 32 bits.
-        CountField(QStringLiteral("oedNumPeriods"), lNumPeriods, CalcRole::Unknown, 10, 0, 5,
-                   false),
+        CountField(QStringLiteral("oedNumPeriods"), lNumPeriods, CalcRole::Unknown, 10,
+                   calvora::SolvedFor::None, 5, false),
         RateField(QStringLiteral("oedRate"), lRate, CalcRole::Unknown, 81),
         WithHelpTextAfter(MoneyField(QStringLiteral("oedPmt"), lPmt, CalcRole::Unknown, 11)),
         MoneyField(QStringLiteral("oedInterest"), lInterest, CalcRole::Result, 0),

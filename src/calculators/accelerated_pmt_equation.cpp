@@ -9,11 +9,14 @@ namespace calvora {
 
 void TequAcceleratedPmt::Validate() const {
     ZeroInputs zeros;
-    zeros.Check(std::fabs(Amount) < 0.01L, 1);
-    zeros.Check(Periods == 0, 2);
-    zeros.Check(std::fabs(AnnualRate) < 0.0001 && AmortMethod != amNoInterest, 3);
+    // A missing rate and the "No Interest" rule are judged on the percent.
+    const Extended percent = PercentOfFraction(AnnualRate);
+    zeros.Check(std::fabs(Amount) < 0.01L, SolvedFor::Amount);
+    zeros.Check(Periods == 0, SolvedFor::Periods);
+    zeros.Check(std::fabs(percent) < 0.0001 && AmortMethod != TAmortMethod::NoInterest,
+                SolvedFor::Rate);
     zeros.RequireAtMostOne();
-    CheckMethodRules(zeros.SolvedOr(0), AmortMethod, AnnualRate);
+    CheckMethodRules(zeros.SolvedOr(SolvedFor::None), AmortMethod, percent);
     if (ExtraStart < 1)
         RaiseCashScheduleError(1043);
     if (ExtraStart > Periods)
@@ -24,9 +27,10 @@ void TequAcceleratedPmt::Validate() const {
 
 void TequAcceleratedPmt::Calculate(Extended amount, std::int32_t periods, double annualRate,
                                    std::int32_t extraStart, Extended extraAmount,
-                                   std::uint8_t paymentFrequency, std::uint8_t compoundingFrequency,
-                                   std::uint8_t paymentTiming, std::uint8_t amortMethod,
-                                   TDateTime loanDate, std::int32_t daysPerYear) {
+                                   TPaymentFrequency paymentFrequency,
+                                   TCompounding compoundingFrequency, TPaymentTiming paymentTiming,
+                                   TAmortMethod amortMethod, TDateTime loanDate,
+                                   std::int32_t daysPerYear) {
     StoreCodes(paymentFrequency, compoundingFrequency, paymentTiming, amortMethod, loanDate,
                daysPerYear);
     Amount = amount;
@@ -36,10 +40,10 @@ void TequAcceleratedPmt::Calculate(Extended amount, std::int32_t periods, double
     ExtraAmount = extraAmount;
     Payment = 0;
     RequireMoneyInputs({{"Amount of loan", Amount}, {"Extra amount paid", ExtraAmount}});
-    RequirePercentInputs({{"Annual rate", AnnualRate}});
+    RequirePercentInputs({{"Annual rate", PercentOfFraction(AnnualRate)}});
     Validate();
 
-    const Extended rate = AnnualRate / 100.0L;
+    const Extended rate = AnnualRate;
     auto schedule = NewSchedule(AmortMethod, 0);
     schedule->KeepPaidOffRows = false;
 

@@ -12,7 +12,7 @@ class TequAcceleratedPmt : public TequLoanEquation {
 public:
     Extended Amount = 0;
     std::int32_t Periods = 0;
-    /// Annual rate in percent (6 for 6 %).
+    /// A fraction (0.06 for 6 %).
     double AnnualRate = 0;
     /// Payment number from which the extra amount is added (1 = every payment).
     std::int32_t ExtraStart = 0;
@@ -33,9 +33,10 @@ public:
     /// an amount or rate beyond the fields or a result too large to show, and
     /// the schedule's errors.
     void Calculate(Extended amount, std::int32_t periods, double annualRate,
-                   std::int32_t extraStart, Extended extraAmount, std::uint8_t paymentFrequency,
-                   std::uint8_t compoundingFrequency, std::uint8_t paymentTiming,
-                   std::uint8_t amortMethod, TDateTime loanDate, std::int32_t daysPerYear);
+                   std::int32_t extraStart, Extended extraAmount,
+                   TPaymentFrequency paymentFrequency, TCompounding compoundingFrequency,
+                   TPaymentTiming paymentTiming, TAmortMethod amortMethod, TDateTime loanDate,
+                   std::int32_t daysPerYear);
 
 private:
     void Validate() const;

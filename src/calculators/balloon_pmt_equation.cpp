@@ -8,34 +8,35 @@
 
 namespace calvora {
 
-std::uint8_t TequBalloonPmt::Validate() const {
+SolvedFor TequBalloonPmt::Validate() const {
     ZeroInputs zeros;
-    zeros.Check(std::fabs(Amount) < 0.01L, 1);
-    zeros.Check(HasBalloon && BalloonPeriod == 0, 9);
-    zeros.Check(std::fabs(AnnualRate) < 0.001, 3);
-    zeros.Check(std::fabs(Payment) < 0.01L, 4);
-    zeros.Check(HasBalloon && Balloon < 0.01L, 10);
+    zeros.Check(std::fabs(Amount) < 0.01L, SolvedFor::Amount);
+    zeros.Check(HasBalloon && BalloonPeriod == 0, SolvedFor::BalloonPeriod);
+    zeros.Check(std::fabs(AnnualRate) < 0.001, SolvedFor::Rate);
+    zeros.Check(std::fabs(Payment) < 0.01L, SolvedFor::Payment);
+    zeros.Check(HasBalloon && Balloon < 0.01L, SolvedFor::Balloon);
     zeros.RequireAtMostOne();
     // Without a balloon amount or period there is no balloon loan to solve.
     if (!HasBalloon || BalloonPeriod < 0 || BalloonPeriod == 1)
         RaiseCashScheduleError(1046);
-    const std::uint8_t solvedFor = zeros.SolvedOr(0);
+    const calvora::SolvedFor solvedFor = zeros.SolvedOr(SolvedFor::None);
     CheckMethodRules(solvedFor, AmortMethod, AnnualRate);
     return solvedFor;
 }
 
 void TequBalloonPmt::BuildEvents() {
     const TDateTime firstPayment = FirstPaymentDate();
-    const TCashInputClass loan = LoanEvent(Amount, SolvedFor == 1);
+    const TCashInputClass loan = LoanEvent(Amount, SolvedFor == SolvedFor::Amount);
     m_events.Clear();
     m_events.Add(loan);
-    if (SolvedFor == 9) {
+    if (SolvedFor == SolvedFor::BalloonPeriod) {
         // A level loan paid off to the end; the balloon is fitted into its tail.
         m_events.Add(PaymentSeries(loan, -1, Payment, true, firstPayment));
         return;
     }
-    m_events.Add(PaymentSeries(loan, BalloonPeriod - 1, Payment, SolvedFor == 4, firstPayment));
-    m_events.Add(PaymentSeries(loan, 1, Balloon, SolvedFor == 10,
+    m_events.Add(PaymentSeries(loan, BalloonPeriod - 1, Payment, SolvedFor == SolvedFor::Payment,
+                               firstPayment));
+    m_events.Add(PaymentSeries(loan, 1, Balloon, SolvedFor == SolvedFor::Balloon,
                                StepPeriods(firstPayment, BalloonPeriod - 1)));
 }
 
@@ -61,41 +62,41 @@ Extended TequBalloonPmt::FittedInterest(const TCash_Schedule_Base& schedule) con
 
 void TequBalloonPmt::Calculate(Extended amount, double annualRate, Extended payment,
                                std::int32_t balloonPeriod, Extended balloon,
-                               std::uint8_t paymentFrequency, std::uint8_t compoundingFrequency,
-                               std::uint8_t paymentTiming, TDateTime loanDate,
-                               std::int32_t daysPerYear) {
-    StoreCodes(paymentFrequency, compoundingFrequency, paymentTiming, amNormal, loanDate,
-               daysPerYear);
+                               TPaymentFrequency paymentFrequency,
+                               TCompounding compoundingFrequency, TPaymentTiming paymentTiming,
+                               TDateTime loanDate, std::int32_t daysPerYear) {
+    StoreCodes(paymentFrequency, compoundingFrequency, paymentTiming, TAmortMethod::Normal,
+               loanDate, daysPerYear);
     Amount = amount;
     AnnualRate = annualRate;
     Payment = payment;
     BalloonPeriod = balloonPeriod;
     Balloon = balloon;
-    SolvedFor = 0;
+    SolvedFor = SolvedFor::None;
     RequireMoneyInputs(
         {{"Amount of loan", Amount}, {"Periodic payment", Payment}, {"Balloon payment", Balloon}});
-    RequirePercentInputs({{"Annual rate", AnnualRate * 100.0L}});
+    RequirePercentInputs({{"Annual rate", PercentOfFraction(AnnualRate)}});
     HasBalloon = Balloon > 0 || BalloonPeriod > 0;
     SolvedFor = Validate();
 
-    auto schedule = NewSchedule(amNormal, 0);
+    auto schedule = NewSchedule(TAmortMethod::Normal, 0);
     BuildEvents();
-    RunSchedule(*schedule, SolvedFor == 3, AnnualRate);
+    RunSchedule(*schedule, SolvedFor == SolvedFor::Rate, AnnualRate);
     m_events.Clear();
     switch (SolvedFor) {
-    case 1:
+    case SolvedFor::Amount:
         Amount = schedule->Result();
         break;
-    case 3:
+    case SolvedFor::Rate:
         AnnualRate = static_cast<double>(schedule->AnnualRate());
         break;
-    case 4:
+    case SolvedFor::Payment:
         Payment = schedule->Result();
         break;
     default:
         break;
     }
-    if (SolvedFor == 9) {
+    if (SolvedFor == SolvedFor::BalloonPeriod) {
         FindBalloonPeriod(*schedule);
         TotalInterest = FittedInterest(*schedule);
     } else {

@@ -24,8 +24,9 @@ public:
     /// Interest of the rows up to and including the balloon: the payments less
     /// the amount.
     Extended TotalInterest = 0;
-    /// 0 nothing, 1 amount, 3 rate, 4 payment, 9 balloon period, 10 balloon.
-    std::uint8_t SolvedFor = 0;
+    /// Nothing, the amount, the rate, the payment, the balloon period or the
+    /// balloon.
+    calvora::SolvedFor SolvedFor = calvora::SolvedFor::None;
 
     /// Raises 1045 (more than one unknown), 1046 (neither a balloon amount nor a
     /// balloon period, a negative balloon period, or a balloon on the first
@@ -34,12 +35,12 @@ public:
     /// too large to show; the buffers then keep their values) and the
     /// schedule's errors.
     void Calculate(Extended amount, double annualRate, Extended payment, std::int32_t balloonPeriod,
-                   Extended balloon, std::uint8_t paymentFrequency,
-                   std::uint8_t compoundingFrequency, std::uint8_t paymentTiming,
+                   Extended balloon, TPaymentFrequency paymentFrequency,
+                   TCompounding compoundingFrequency, TPaymentTiming paymentTiming,
                    TDateTime loanDate, std::int32_t daysPerYear);
 
 private:
-    std::uint8_t Validate() const;
+    calvora::SolvedFor Validate() const;
     void BuildEvents();
     /// The balloon period and amount that replace the tail of a loan paid off
     /// by level payments.

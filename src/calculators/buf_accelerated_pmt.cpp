@@ -53,7 +53,7 @@ TbufAcceleratedPmt::Shape TbufAcceleratedPmt::MakeShape() {
 void TbufAcceleratedPmt::Calculate() {
     Rec& values = Values();
     const TLoanCodes codes = LoanCodesOf(values);
-    m_equation.Calculate(values.Amount, values.Periods, values.AnnualRate, values.ExtraStart,
+    m_equation.Calculate(values.Amount, values.Periods, RateFractionOf(values), values.ExtraStart,
                          values.ExtraAmount, codes.PaymentFrequency, codes.Compounding,
                          codes.Timing, codes.Method, LoanDate(), DaysPerYear());
     // A negative extra amount can stretch the term beyond a 16-bit count.

@@ -12,11 +12,9 @@ void TbufAutomobileLoan::Calculate() {
     TransferRec& values = Values();
     const TLoanCodes codes = LoanCodesOf(values);
     m_equation.Calculate(values.Price, values.DownPayment, values.Amount, values.Periods,
-                         static_cast<double>(values.AnnualRate) / 100, values.Payment,
-                         codes.PaymentFrequency, codes.Compounding, codes.Timing, codes.Method,
-                         LoanDate(), DaysPerYear());
-    // This equation returns a solved rate in percent.
-    StoreSolvedLoanValue(values, m_equation, 1);
+                         RateFractionOf(values), values.Payment, codes.PaymentFrequency,
+                         codes.Compounding, codes.Timing, codes.Method, LoanDate(), DaysPerYear());
+    StoreSolvedLoanValue(values, m_equation);
     values.TotalInterest = m_equation.TotalInterest;
     values.Amount = m_equation.Amount;
     values.DownPayment = m_equation.DownPayment;

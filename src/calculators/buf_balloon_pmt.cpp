@@ -48,21 +48,20 @@ TbufBalloonPmt::Shape TbufBalloonPmt::MakeShape() {
 void TbufBalloonPmt::Calculate() {
     Rec& values = Values();
     const TLoanCodes codes = LoanCodesOf(values);
-    m_equation.Calculate(values.Amount, static_cast<double>(values.AnnualRate) / 100,
-                         values.Payment, values.BalloonPeriod, values.Balloon,
-                         codes.PaymentFrequency, codes.Compounding, codes.Timing, LoanDate(),
-                         DaysPerYear());
+    m_equation.Calculate(values.Amount, RateFractionOf(values), values.Payment,
+                         values.BalloonPeriod, values.Balloon, codes.PaymentFrequency,
+                         codes.Compounding, codes.Timing, LoanDate(), DaysPerYear());
     switch (m_equation.SolvedFor) {
-    case 1:
+    case SolvedFor::Amount:
         values.Amount = static_cast<double>(m_equation.Amount);
         break;
-    case 3:
-        values.AnnualRate = static_cast<float>(m_equation.AnnualRate * 100);
+    case SolvedFor::Rate:
+        values.AnnualRate = static_cast<float>(PercentOfFraction(m_equation.AnnualRate));
         break;
-    case 4:
+    case SolvedFor::Payment:
         values.Payment = static_cast<double>(m_equation.Payment);
         break;
-    case 9:
+    case SolvedFor::BalloonPeriod:
         values.BalloonPeriod = CheckedCount16(m_equation.BalloonPeriod);
         break;
     default:

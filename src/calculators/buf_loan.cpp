@@ -42,12 +42,10 @@ TbufLoan::Shape TbufLoan::MakeShape() {
 void TbufLoan::Calculate() {
     Rec& values = Values();
     const TLoanCodes codes = LoanCodesOf(values);
-    m_equation.Calculate(values.Amount, values.Periods,
-                         static_cast<double>(values.AnnualRate) / 100, values.Payment,
+    m_equation.Calculate(values.Amount, values.Periods, RateFractionOf(values), values.Payment,
                          codes.PaymentFrequency, codes.Compounding, codes.Timing, codes.Method,
                          LoanDate(), DaysPerYear());
-    // A solved rate comes back in percent.
-    StoreSolvedLoanValue(values, m_equation, 1);
+    StoreSolvedLoanValue(values, m_equation);
     values.TotalInterest = m_equation.TotalInterest;
     SetLastSolved(m_equation.SolvedFor);
 }

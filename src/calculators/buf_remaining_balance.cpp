@@ -43,9 +43,9 @@ TbufRemainingBalance::Shape TbufRemainingBalance::MakeShape() {
 void TbufRemainingBalance::Calculate() {
     Rec& values = Values();
     const TLoanCodes codes = LoanCodesOf(values);
-    m_equation.Calculate(values.Amount, values.Periods, values.AnnualRate, values.BalanceAfter,
-                         codes.PaymentFrequency, codes.Compounding, codes.Timing, codes.Method,
-                         LoanDate(), DaysPerYear());
+    m_equation.Calculate(values.Amount, values.Periods, FractionOfPercent(values.AnnualRate),
+                         values.BalanceAfter, codes.PaymentFrequency, codes.Compounding,
+                         codes.Timing, codes.Method, LoanDate(), DaysPerYear());
     values.Payment = m_equation.Payment;
     values.Balance = m_equation.Balance;
 }

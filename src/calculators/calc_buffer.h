@@ -4,6 +4,7 @@
 #include "calculators/calc_buffer_lines.h"
 #include "calculators/calc_buffer_records.h"
 #include "calculators/calc_buffer_services.h"
+#include "calculators/loan_codes.h"
 #include "persistence/app_info_fields.h"
 #include "persistence/app_info_xml.h"
 
@@ -199,8 +200,8 @@ public:
     /// the values and LastSolved as they were.
     virtual void Calculate() = 0;
 
-    /// The code of the value the last calculation solved (0 before any).
-    std::uint8_t LastSolved() const { return m_lastSolved; }
+    /// The value the last calculation solved (none before any).
+    SolvedFor LastSolved() const { return m_lastSolved; }
 
     /// Values and options as given by InitTransfer and InitOptions.
     void InitTransfer() {
@@ -245,7 +246,7 @@ public:
 protected:
     Rec& Values() { return m_transfer; }
     TAppInfoXML& Settings() { return m_settings; }
-    void SetLastSolved(std::uint8_t code) { m_lastSolved = code; }
+    void SetLastSolved(SolvedFor solved) { m_lastSolved = solved; }
     /// Assumed loan date and days per year of the settings, as every loan
     /// equation takes them.
     TDateTime LoanDate() const { return m_settings.AssumedStartDate(); }
@@ -272,7 +273,7 @@ private:
     Rec m_transfer;
     Opt m_options;
     std::string m_title;
-    std::uint8_t m_lastSolved = 0;
+    SolvedFor m_lastSolved = SolvedFor::None;
 };
 
 /// A calculator buffer described once by `Derived::MakeShape()`: the shape is

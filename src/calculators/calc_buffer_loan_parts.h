@@ -83,43 +83,48 @@ std::vector<TReportLine<Rec>> LoanChoiceLines(int periodLabel, int compoundingLa
     return lines;
 }
 
-/// The codes a loan equation takes from a record's choices: payment frequency
-/// (row + 1), compounding, payment timing and amortization method (always
-/// "Normal" for a record without one).
+/// The typed codes a loan equation takes from a record's choices: payment
+/// frequency, compounding, payment timing and amortization method (always
+/// "Normal" for a record without one). List rows become codes here only.
 struct TLoanCodes {
-    std::uint8_t PaymentFrequency = fqMonthly;
-    std::uint8_t Compounding = fqMonthly;
-    std::uint8_t Timing = 0;
-    std::uint8_t Method = amNormal;
+    TPaymentFrequency PaymentFrequency = TPaymentFrequency::Monthly;
+    TCompounding Compounding = CompoundingEvery(TPaymentFrequency::Monthly);
+    TPaymentTiming Timing = TPaymentTiming::Arrears;
+    TAmortMethod Method = TAmortMethod::Normal;
 };
 
 template <class Rec>
 TLoanCodes LoanCodesOf(const Rec& rec) {
     TLoanCodes codes;
-    codes.PaymentFrequency = static_cast<std::uint8_t>(rec.PaymentPeriod.Index + 1);
-    codes.Compounding = static_cast<std::uint8_t>(rec.Compounding.Index);
-    codes.Timing = static_cast<std::uint8_t>(rec.PaymentMethod.Index);
+    codes.PaymentFrequency = PaymentFrequencyAtRow(rec.PaymentPeriod.Index);
+    codes.Compounding = CompoundingAtRow(rec.Compounding.Index);
+    codes.Timing = PaymentTimingAtRow(rec.PaymentMethod.Index);
     if constexpr (requires { rec.AmortMethod; })
-        codes.Method = static_cast<std::uint8_t>(rec.AmortMethod.Index);
+        codes.Method = AmortMethodAtRow(rec.AmortMethod.Index);
     return codes;
 }
 
-/// Writes a plain loan's solved value into a record by `SolvedFor` (1 amount,
-/// 2 number of payments, 3 annual rate, 4 payment); a solved rate is stored
-/// times `rateScale` (100 when the equation returns a fraction).
+/// The rate of a record, typed in percent, as the fraction the equations take.
 template <class Rec>
-void StoreSolvedLoanValue(Rec& rec, const TequLoan& equation, double rateScale) {
+double RateFractionOf(const Rec& rec) {
+    return static_cast<double>(rec.AnnualRate) / 100;
+}
+
+/// Writes a plain loan's solved value into a record: the amount, the number of
+/// payments, the rate (a fraction, shown in percent) or the payment.
+template <class Rec>
+void StoreSolvedLoanValue(Rec& rec, const TequLoan& equation) {
     switch (equation.SolvedFor) {
-    case 1:
+    case SolvedFor::Amount:
         rec.Amount = equation.Amount;
         break;
-    case 2:
+    case SolvedFor::Periods:
         rec.Periods = static_cast<decltype(rec.Periods)>(equation.Periods);
         break;
-    case 3:
-        rec.AnnualRate = static_cast<float>(equation.AnnualRate * rateScale);
+    case SolvedFor::Rate:
+        rec.AnnualRate = static_cast<float>(PercentOfFraction(equation.AnnualRate));
         break;
-    case 4:
+    case SolvedFor::Payment:
         rec.Payment = equation.Payment;
         break;
     default:

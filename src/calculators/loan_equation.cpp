@@ -9,9 +9,9 @@
 namespace calvora {
 
 void TequLoan::StoreInputs(Extended amount, std::int32_t periods, double annualRate,
-                           Extended payment, std::uint8_t paymentFrequency,
-                           std::uint8_t compoundingFrequency, std::uint8_t paymentTiming,
-                           std::uint8_t amortMethod, TDateTime loanDate, std::int32_t daysPerYear) {
+                           Extended payment, TPaymentFrequency paymentFrequency,
+                           TCompounding compoundingFrequency, TPaymentTiming paymentTiming,
+                           TAmortMethod amortMethod, TDateTime loanDate, std::int32_t daysPerYear) {
     StoreCodes(paymentFrequency, compoundingFrequency, paymentTiming, amortMethod, loanDate,
                daysPerYear);
     Amount = amount;
@@ -19,17 +19,18 @@ void TequLoan::StoreInputs(Extended amount, std::int32_t periods, double annualR
     AnnualRate = annualRate;
     Payment = payment;
     RequireMoneyInputs({{"Amount of loan", Amount}, {"Periodic payment", Payment}});
-    RequirePercentInputs({{"Annual rate", AnnualRate * 100.0L}});
+    RequirePercentInputs({{"Annual rate", PercentOfFraction(AnnualRate)}});
 }
 
-std::uint8_t TequLoan::FindUnknown(std::uint8_t whenNoneZero) const {
+SolvedFor TequLoan::FindUnknown(calvora::SolvedFor whenNoneZero) const {
     ZeroInputs zeros;
-    zeros.Check(std::fabs(Amount) < 0.01L, 1);
-    zeros.Check(Periods == 0, 2);
-    zeros.Check(std::fabs(AnnualRate) < 0.0001 && AmortMethod != amNoInterest, 3);
-    zeros.Check(std::fabs(Payment) < 0.01L, 4);
+    zeros.Check(std::fabs(Amount) < 0.01L, SolvedFor::Amount);
+    zeros.Check(Periods == 0, SolvedFor::Periods);
+    zeros.Check(std::fabs(AnnualRate) < 0.0001 && AmortMethod != TAmortMethod::NoInterest,
+                SolvedFor::Rate);
+    zeros.Check(std::fabs(Payment) < 0.01L, SolvedFor::Payment);
     zeros.RequireAtMostOne();
-    const std::uint8_t solvedFor = zeros.SolvedOr(whenNoneZero);
+    const calvora::SolvedFor solvedFor = zeros.SolvedOr(whenNoneZero);
     CheckMethodRules(solvedFor, AmortMethod, AnnualRate);
     // A negative count would reach the engine as its mark of an unknown count.
     if (Periods < 0 || Periods > INT16_MAX)
@@ -37,25 +38,26 @@ std::uint8_t TequLoan::FindUnknown(std::uint8_t whenNoneZero) const {
     return solvedFor;
 }
 
-void TequLoan::SolveLoan(double rateScale) {
+void TequLoan::SolveLoan() {
     auto schedule = RunTwoEventLoan(Amount, Periods, Payment, SolvedFor, AnnualRate);
     m_events.Clear();
-    const Extended solvedRate = schedule->AnnualRate() * rateScale;
-    RequireShownResults({{"Amount of loan", SolvedFor == 1 ? schedule->Result() : Amount},
-                         {"Annual rate", SolvedFor == 3 ? solvedRate : 0},
-                         {"Periodic payment", SolvedFor == 4 ? schedule->Result() : Payment},
-                         {"Total interest", schedule->TotalInterest()}});
+    const Extended solvedRate = schedule->AnnualRate();
+    RequireShownResults(
+        {{"Amount of loan", SolvedFor == SolvedFor::Amount ? schedule->Result() : Amount},
+         {"Annual rate", SolvedFor == SolvedFor::Rate ? PercentOfFraction(solvedRate) : 0},
+         {"Periodic payment", SolvedFor == SolvedFor::Payment ? schedule->Result() : Payment},
+         {"Total interest", schedule->TotalInterest()}});
     switch (SolvedFor) {
-    case 1:
+    case SolvedFor::Amount:
         Amount = schedule->Result();
         break;
-    case 2:
+    case SolvedFor::Periods:
         Periods = schedule->NumberOfPeriods();
         break;
-    case 3:
+    case SolvedFor::Rate:
         AnnualRate = static_cast<double>(solvedRate);
         break;
-    case 4:
+    case SolvedFor::Payment:
         Payment = schedule->Result();
         break;
     default:
@@ -64,29 +66,29 @@ void TequLoan::SolveLoan(double rateScale) {
     TotalInterest = schedule->TotalInterest();
 }
 
-void TequLoan::SolvePurchaseLoan(double rateScale) {
-    const std::uint8_t solvedFor = FindUnknown(4);
-    if (solvedFor == 4)
+void TequLoan::SolvePurchaseLoan() {
+    const calvora::SolvedFor solvedFor = FindUnknown(calvora::SolvedFor::Payment);
+    if (solvedFor == calvora::SolvedFor::Payment)
         Payment = 0;
     SolvedFor = solvedFor;
-    SolveLoan(rateScale);
+    SolveLoan();
 }
 
 void TequLoan::Calculate(Extended amount, std::int32_t periods, double annualRate, Extended payment,
-                         std::uint8_t paymentFrequency, std::uint8_t compoundingFrequency,
-                         std::uint8_t paymentTiming, std::uint8_t amortMethod, TDateTime loanDate,
+                         TPaymentFrequency paymentFrequency, TCompounding compoundingFrequency,
+                         TPaymentTiming paymentTiming, TAmortMethod amortMethod, TDateTime loanDate,
                          std::int32_t daysPerYear) {
     StoreInputs(amount, periods, annualRate, payment, paymentFrequency, compoundingFrequency,
                 paymentTiming, amortMethod, loanDate, daysPerYear);
     SolvedFor = FindUnknown(SolvedFor);
-    SolveLoan(100.0);
+    SolveLoan();
 }
 
 void TequLoanLessDownPayment::Calculate(Extended price, Extended downPayment, Extended amount,
                                         std::int32_t periods, double annualRate, Extended payment,
-                                        std::uint8_t paymentFrequency,
-                                        std::uint8_t compoundingFrequency,
-                                        std::uint8_t paymentTiming, std::uint8_t amortMethod,
+                                        TPaymentFrequency paymentFrequency,
+                                        TCompounding compoundingFrequency,
+                                        TPaymentTiming paymentTiming, TAmortMethod amortMethod,
                                         TDateTime loanDate, std::int32_t daysPerYear) {
     StoreInputs(amount, periods, annualRate, payment, paymentFrequency, compoundingFrequency,
                 paymentTiming, amortMethod, loanDate, daysPerYear);
@@ -100,7 +102,7 @@ void TequLoanLessDownPayment::Calculate(Extended price, Extended downPayment, Ex
             Amount = 0;
         }
     }
-    SolvePurchaseLoan(100.0);
+    SolvePurchaseLoan();
 
     if (std::fabs(Price) < 0.01L && DownPayment > 0.01L)
         Price = Amount + DownPayment;
@@ -117,9 +119,9 @@ void TequLoanLessDownPayment::Calculate(Extended price, Extended downPayment, Ex
 
 void TequLoanLessPctDown::Calculate(double price, double downFraction, Extended amount,
                                     std::int32_t periods, double annualRate, Extended payment,
-                                    std::uint8_t paymentFrequency,
-                                    std::uint8_t compoundingFrequency, std::uint8_t paymentTiming,
-                                    std::uint8_t amortMethod, TDateTime loanDate,
+                                    TPaymentFrequency paymentFrequency,
+                                    TCompounding compoundingFrequency, TPaymentTiming paymentTiming,
+                                    TAmortMethod amortMethod, TDateTime loanDate,
                                     std::int32_t daysPerYear) {
     StoreInputs(amount, periods, annualRate, payment, paymentFrequency, compoundingFrequency,
                 paymentTiming, amortMethod, loanDate, daysPerYear);
@@ -136,8 +138,8 @@ void TequLoanLessPctDown::Calculate(double price, double downFraction, Extended 
     // The price would be loan / (1 - fraction): undefined or negative from 100 % down.
     if (std::fabs(Price) < 0.01 && DownFraction >= 1)
         RaiseCashScheduleError(1046);
-    RequirePercentInputs({{"Down payment percent", DownFraction * 100.0L}});
-    SolvePurchaseLoan(1.0);
+    RequirePercentInputs({{"Down payment percent", PercentOfFraction(DownFraction)}});
+    SolvePurchaseLoan();
 
     if (std::fabs(Price) < 0.01 && DownFraction > 0.0001)
         Price = static_cast<double>(Amount / (1 - DownFraction));
@@ -148,7 +150,7 @@ void TequLoanLessPctDown::Calculate(double price, double downFraction, Extended 
     RequireShownResults({{"Price", Price},
                          {"Down payment", DownPayment},
                          {"Total principal and interest", TotalPaid},
-                         {"Down payment percent", DownFraction * 100.0L}});
+                         {"Down payment percent", PercentOfFraction(DownFraction)}});
 }
 
 } // namespace calvora

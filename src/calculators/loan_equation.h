@@ -13,15 +13,15 @@ class TequLoan : public TequLoanEquation {
 public:
     Extended Amount = 0;
     std::int32_t Periods = 0;
-    /// A fraction on input (0.08 for 8 %); a percent when it was the solved value.
+    /// A fraction (0.08 for 8 %), given or solved.
     double AnnualRate = 0;
     Extended Payment = 0;
     /// Interest over the whole schedule.
     Extended TotalInterest = 0;
-    /// What the last calculation solved: 0 nothing, 1 amount, 2 number of
-    /// payments, 3 rate, 4 payment. A calculation with no zero input keeps the
-    /// previous value and so solves the same value again.
-    std::uint8_t SolvedFor = 0;
+    /// What the last calculation solved: nothing, the amount, the number of
+    /// payments, the rate or the payment. A calculation with no zero input
+    /// keeps the previous value and so solves the same value again.
+    calvora::SolvedFor SolvedFor = calvora::SolvedFor::None;
 
     /// Solves the one zero input. Raises 1045 (more than one unknown), 1048,
     /// 1049 (method rules), 1046 (a count outside 0..32767), EConvertError
@@ -29,22 +29,21 @@ public:
     /// the fields, a result too large to show) and the schedule's errors; after
     /// an error the results of the previous calculation stay.
     void Calculate(Extended amount, std::int32_t periods, double annualRate, Extended payment,
-                   std::uint8_t paymentFrequency, std::uint8_t compoundingFrequency,
-                   std::uint8_t paymentTiming, std::uint8_t amortMethod, TDateTime loanDate,
+                   TPaymentFrequency paymentFrequency, TCompounding compoundingFrequency,
+                   TPaymentTiming paymentTiming, TAmortMethod amortMethod, TDateTime loanDate,
                    std::int32_t daysPerYear);
 
 protected:
     void StoreInputs(Extended amount, std::int32_t periods, double annualRate, Extended payment,
-                     std::uint8_t paymentFrequency, std::uint8_t compoundingFrequency,
-                     std::uint8_t paymentTiming, std::uint8_t amortMethod, TDateTime loanDate,
+                     TPaymentFrequency paymentFrequency, TCompounding compoundingFrequency,
+                     TPaymentTiming paymentTiming, TAmortMethod amortMethod, TDateTime loanDate,
                      std::int32_t daysPerYear);
-    /// The code of the one zero input; with none, `whenNoneZero`.
-    std::uint8_t FindUnknown(std::uint8_t whenNoneZero) const;
-    /// Runs the loan with SolvedFor as the unknown and writes the solved value;
-    /// a solved rate (a fraction) is stored times rateScale.
-    void SolveLoan(double rateScale);
+    /// The one zero input; with none, `whenNoneZero`.
+    calvora::SolvedFor FindUnknown(calvora::SolvedFor whenNoneZero) const;
+    /// Runs the loan with SolvedFor as the unknown and writes the solved value.
+    void SolveLoan();
     /// A financed purchase: solves the one zero input or, with none, the payment.
-    void SolvePurchaseLoan(double rateScale);
+    void SolvePurchaseLoan();
 };
 
 /// A purchase price less a cash down payment, financed as a loan (the
@@ -59,13 +58,12 @@ public:
     Extended DownPercent = 0;
 
     /// The loan amount is price less down payment when both are given; a down
-    /// payment above the price clears both. The rate arrives as a fraction and
-    /// is stored as a percent when solved. Price and down payment are held to
+    /// payment above the price clears both. Price and down payment are held to
     /// the range of the money fields as well.
     void Calculate(Extended price, Extended downPayment, Extended amount, std::int32_t periods,
-                   double annualRate, Extended payment, std::uint8_t paymentFrequency,
-                   std::uint8_t compoundingFrequency, std::uint8_t paymentTiming,
-                   std::uint8_t amortMethod, TDateTime loanDate, std::int32_t daysPerYear);
+                   double annualRate, Extended payment, TPaymentFrequency paymentFrequency,
+                   TCompounding compoundingFrequency, TPaymentTiming paymentTiming,
+                   TAmortMethod amortMethod, TDateTime loanDate, std::int32_t daysPerYear);
 };
 
 /// A purchase price less a percentage down, financed as a loan (the
@@ -81,13 +79,13 @@ public:
     Extended TotalPaid = 0;
 
     /// The loan amount is the price less its down fraction when both are given.
-    /// A solved rate stays a fraction. A down fraction of 1 or more without a
+    /// A down fraction of 1 or more without a
     /// price raises 1046, since no price can be derived from it. The price and
     /// the down percentage are held to the range of their fields as well.
     void Calculate(double price, double downFraction, Extended amount, std::int32_t periods,
-                   double annualRate, Extended payment, std::uint8_t paymentFrequency,
-                   std::uint8_t compoundingFrequency, std::uint8_t paymentTiming,
-                   std::uint8_t amortMethod, TDateTime loanDate, std::int32_t daysPerYear);
+                   double annualRate, Extended payment, TPaymentFrequency paymentFrequency,
+                   TCompounding compoundingFrequency, TPaymentTiming paymentTiming,
+                   TAmortMethod amortMethod, TDateTime loanDate, std::int32_t daysPerYear);
 };
 
 } // namespace calvora

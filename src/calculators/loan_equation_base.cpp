@@ -16,11 +16,12 @@ TDateTime TodayDate() {
     return EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
-TDateTime StepPaymentDates(TcalcDateMathEx& dates, int frequency, TDateTime date, int periods) {
+TDateTime StepPaymentDates(TcalcDateMathEx& dates, TPaymentFrequency frequency, TDateTime date,
+                           int periods) {
     // The anchor keeps a series that starts on the 30th or a month end on its day.
     dates.SetAnchorDate(date);
     for (int i = 0; i < periods; ++i)
-        date = dates.NextDate(frequency, date);
+        date = dates.NextDate(Code(frequency), date);
     return date;
 }
 
@@ -35,20 +36,22 @@ std::uint8_t SeriesTypeOfMethod(int amortMethod) {
     }
 }
 
-void CheckMethodRules(int solvedFor, int amortMethod, Extended rate) {
-    if (solvedFor == 3 && (amortMethod == amFixedPrincipal || amortMethod == amInterestOnly))
+void CheckMethodRules(SolvedFor solved, TAmortMethod amortMethod, Extended rate) {
+    const bool levelPrincipal =
+        amortMethod == TAmortMethod::FixedPrincipal || amortMethod == TAmortMethod::InterestOnly;
+    if (solved == SolvedFor::Rate && levelPrincipal)
         RaiseCashScheduleError(1048);
-    if (amortMethod == amNoInterest && std::fabs(rate) > 0.0001L)
+    if (amortMethod == TAmortMethod::NoInterest && std::fabs(rate) > 0.0001L)
         RaiseCashScheduleError(1049);
-    if (solvedFor == 2 && amortMethod == amInterestOnly)
+    if (solved == SolvedFor::Periods && amortMethod == TAmortMethod::InterestOnly)
         RaiseCashScheduleError(1048);
 }
 
-void ZeroInputs::Check(bool isZero, std::uint8_t code) {
+void ZeroInputs::Check(bool isZero, SolvedFor unknown) {
     if (!isZero)
         return;
     ++m_count;
-    m_last = code;
+    m_last = unknown;
 }
 
 void ZeroInputs::RequireAtMostOne() const {
@@ -59,9 +62,10 @@ void ZeroInputs::RequireAtMostOne() const {
 TequLoanEquation::TequLoanEquation()
     : LoanDate(TodayDate()) {}
 
-void TequLoanEquation::StoreCodes(std::uint8_t paymentFrequency, std::uint8_t compoundingFrequency,
-                                  std::uint8_t paymentTiming, std::uint8_t amortMethod,
-                                  TDateTime loanDate, std::int32_t daysPerYear) {
+void TequLoanEquation::StoreCodes(TPaymentFrequency paymentFrequency,
+                                  TCompounding compoundingFrequency, TPaymentTiming paymentTiming,
+                                  TAmortMethod amortMethod, TDateTime loanDate,
+                                  std::int32_t daysPerYear) {
     PaymentFrequency = paymentFrequency;
     CompoundingFrequency = compoundingFrequency;
     PaymentTiming = paymentTiming;
@@ -71,7 +75,7 @@ void TequLoanEquation::StoreCodes(std::uint8_t paymentFrequency, std::uint8_t co
 }
 
 TDateTime TequLoanEquation::FirstPaymentDate() {
-    return PaymentTiming == 1 ? LoanDate : StepPeriods(LoanDate, 1);
+    return PaymentTiming == TPaymentTiming::Advance ? LoanDate : StepPeriods(LoanDate, 1);
 }
 
 TDateTime TequLoanEquation::StepPeriods(TDateTime date, int periods) {
@@ -85,9 +89,9 @@ TCashInputClass TequLoanEquation::LoanEvent(Extended amount, bool amountUnknown)
     loan.Amount = static_cast<double>(amount);
     loan.AmountUnknown = amountUnknown;
     loan.Date = LoanDate;
-    loan.PaymentFrequency = PaymentFrequency;
-    loan.CompoundingFrequency = CompoundingFrequency;
-    loan.SeriesType = SeriesTypeOfMethod(AmortMethod);
+    loan.PaymentFrequency = Code(PaymentFrequency);
+    loan.CompoundingFrequency = Code(CompoundingFrequency);
+    loan.SeriesType = SeriesTypeOfMethod(Code(AmortMethod));
     return loan;
 }
 
@@ -108,30 +112,30 @@ TCashInputClass TequLoanEquation::PaymentSeries(const TCashInputClass& loan, std
 }
 
 std::unique_ptr<TCash_Schedule_Base>
-TequLoanEquation::NewSchedule(int amortMethod, std::uint8_t lastPaymentMode) const {
-    auto schedule = CreateCashSchedule(amortMethod);
+TequLoanEquation::NewSchedule(TAmortMethod amortMethod, std::uint8_t lastPaymentMode) const {
+    auto schedule = CreateCashSchedule(Code(amortMethod));
     schedule->LastPaymentMode = lastPaymentMode;
     return schedule;
 }
 
 void TequLoanEquation::RunSchedule(TCash_Schedule_Base& schedule, bool rateUnknown,
                                    Extended annualRate) {
-    schedule.SetInputs(&m_events, rateUnknown, CompoundingFrequency == fqExact, DaysPerYear,
-                       CompoundingFrequency, annualRate);
+    schedule.SetInputs(&m_events, rateUnknown, CompoundingFrequency == TCompounding::Exact,
+                       DaysPerYear, Code(CompoundingFrequency), annualRate);
     schedule.Calculate();
 }
 
 std::unique_ptr<TCash_Schedule_Base>
 TequLoanEquation::RunTwoEventLoan(Extended amount, std::int32_t periods, Extended payment,
-                                  std::uint8_t solvedFor, Extended annualRate) {
+                                  SolvedFor unknown, Extended annualRate) {
     auto schedule = NewSchedule(AmortMethod, 4);
     m_events.Clear();
-    const TCashInputClass loan = LoanEvent(amount, solvedFor == 1);
+    const TCashInputClass loan = LoanEvent(amount, unknown == SolvedFor::Amount);
     m_events.Add(loan);
-    const bool countUnknown = solvedFor == 2;
+    const bool countUnknown = unknown == SolvedFor::Periods;
     m_events.Add(PaymentSeries(loan, countUnknown ? -1 : periods, payment,
-                               solvedFor == 4 || countUnknown, FirstPaymentDate()));
-    RunSchedule(*schedule, solvedFor == 3, annualRate);
+                               unknown == SolvedFor::Payment || countUnknown, FirstPaymentDate()));
+    RunSchedule(*schedule, unknown == SolvedFor::Rate, annualRate);
     return schedule;
 }
 

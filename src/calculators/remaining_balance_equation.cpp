@@ -9,15 +9,17 @@ namespace calvora {
 
 void TequRemainingBalance::Validate() const {
     ZeroInputs zeros;
-    zeros.Check(std::fabs(Amount) < 0.01L, 1);
-    zeros.Check(Periods == 0, 2);
-    zeros.Check(AnnualRate < 0.0001L && AmortMethod != amNoInterest, 3);
-    zeros.Check(Payment < 0.01L, 4);
+    // A missing rate and the "No Interest" rule are judged on the percent.
+    const Extended percent = PercentOfFraction(AnnualRate);
+    zeros.Check(std::fabs(Amount) < 0.01L, SolvedFor::Amount);
+    zeros.Check(Periods == 0, SolvedFor::Periods);
+    zeros.Check(percent < 0.0001L && AmortMethod != TAmortMethod::NoInterest, SolvedFor::Rate);
+    zeros.Check(Payment < 0.01L, SolvedFor::Payment);
     zeros.RequireAtMostOne();
     // A missing payment number counts as two unknowns: always too many.
     if (BalanceAfter == 0)
         RaiseCashScheduleError(1045);
-    CheckMethodRules(zeros.SolvedOr(0), AmortMethod, AnnualRate);
+    CheckMethodRules(zeros.SolvedOr(SolvedFor::None), AmortMethod, percent);
     if (BalanceAfter >= Periods)
         RaiseFinanceError(401);
     if (Periods > INT16_MAX)
@@ -27,10 +29,10 @@ void TequRemainingBalance::Validate() const {
 }
 
 void TequRemainingBalance::Calculate(Extended amount, std::int32_t periods, Extended annualRate,
-                                     std::int32_t balanceAfter, std::uint8_t paymentFrequency,
-                                     std::uint8_t compoundingFrequency, std::uint8_t paymentTiming,
-                                     std::uint8_t amortMethod, TDateTime loanDate,
-                                     std::int32_t daysPerYear) {
+                                     std::int32_t balanceAfter, TPaymentFrequency paymentFrequency,
+                                     TCompounding compoundingFrequency,
+                                     TPaymentTiming paymentTiming, TAmortMethod amortMethod,
+                                     TDateTime loanDate, std::int32_t daysPerYear) {
     StoreCodes(paymentFrequency, compoundingFrequency, paymentTiming, amortMethod, loanDate,
                daysPerYear);
     Amount = amount;
@@ -39,10 +41,10 @@ void TequRemainingBalance::Calculate(Extended amount, std::int32_t periods, Exte
     BalanceAfter = balanceAfter;
     Payment = 0;
     RequireMoneyInputs({{"Amount of loan", Amount}});
-    RequirePercentInputs({{"Annual rate", AnnualRate}});
+    RequirePercentInputs({{"Annual rate", PercentOfFraction(AnnualRate)}});
     Validate();
 
-    auto schedule = RunTwoEventLoan(Amount, Periods, 0, 4, AnnualRate / 100.0L);
+    auto schedule = RunTwoEventLoan(Amount, Periods, 0, SolvedFor::Payment, AnnualRate);
     const Extended balance = schedule->BalanceAt(BalanceAfter);
     m_events.Clear();
     RequireShownResults({{"Periodic payment", schedule->Result()}, {"Remaining balance", balance}});

@@ -12,7 +12,7 @@ class TequRemainingBalance : public TequLoanEquation {
 public:
     Extended Amount = 0;
     std::int32_t Periods = 0;
-    /// Annual rate in percent (6 for 6 %).
+    /// A fraction (0.06 for 6 %).
     Extended AnnualRate = 0;
     /// Payment number after which the balance is wanted.
     std::int32_t BalanceAfter = 0;
@@ -25,9 +25,9 @@ public:
     /// EConvertError "Value is not within required range" (an amount or rate
     /// beyond the fields, a result too large to show) and the schedule's errors.
     void Calculate(Extended amount, std::int32_t periods, Extended annualRate,
-                   std::int32_t balanceAfter, std::uint8_t paymentFrequency,
-                   std::uint8_t compoundingFrequency, std::uint8_t paymentTiming,
-                   std::uint8_t amortMethod, TDateTime loanDate, std::int32_t daysPerYear);
+                   std::int32_t balanceAfter, TPaymentFrequency paymentFrequency,
+                   TCompounding compoundingFrequency, TPaymentTiming paymentTiming,
+                   TAmortMethod amortMethod, TDateTime loanDate, std::int32_t daysPerYear);
 
 private:
     void Validate() const;

@@ -26,9 +26,9 @@ int RunAcceleratedCommand(const std::vector<std::string>& args, std::ostream& ou
         const LoanSettings settings = ReadLoanSettings(options);
 
         TequAcceleratedPmt loan;
-        loan.Calculate(amount, periods, static_cast<double>(rate), extraStart, extraAmount,
-                       settings.PaymentFrequency, settings.Compounding, settings.Timing,
-                       settings.Method, settings.LoanDate, settings.DaysPerYear);
+        loan.Calculate(amount, periods, static_cast<double>(FractionOfPercent(rate)), extraStart,
+                       extraAmount, settings.PaymentFrequency, settings.Compounding,
+                       settings.Timing, settings.Method, settings.LoanDate, settings.DaysPerYear);
 
         TcalcAccPmtTransferRec rec;
         rec.Amount = amount;

@@ -25,14 +25,11 @@ int RunAutoCommand(const std::vector<std::string>& args, std::ostream& out, std:
 
         TequLoanLessDownPayment loan;
         loan.Calculate(price, downPayment, values.Amount, values.Periods,
-                       static_cast<double>(values.RatePercent / 100), values.Payment,
+                       static_cast<double>(FractionOfPercent(values.RatePercent)), values.Payment,
                        settings.PaymentFrequency, settings.Compounding, settings.Timing,
                        settings.Method, settings.LoanDate, settings.DaysPerYear);
 
-        // A solved rate comes back in percent; a given one stays a fraction.
-        const Extended ratePercent =
-            loan.SolvedFor == 3 ? loan.AnnualRate : loan.AnnualRate * 100.0L;
-        auto rec = LoanRecord<TcalcAutomobileLoanTransferClass>(loan, ratePercent, settings);
+        auto rec = LoanRecord<TcalcAutomobileLoanTransferClass>(loan, settings);
         rec.TotalPaid = loan.TotalPaid;
         rec.Price = loan.Price;
         rec.DownPayment = loan.DownPayment;
@@ -47,7 +44,7 @@ int RunAutoCommand(const std::vector<std::string>& args, std::ostream& out, std:
         ReportLoanSettings(report, settings);
         report.AddOutput("price", "Price of Car", MoneyValue(loan.Price));
         report.AddOutput("down_payment", "Down Payment Amount", MoneyValue(loan.DownPayment));
-        ReportLoanOutputs(report, loan, ratePercent);
+        ReportLoanOutputs(report, loan);
         report.AddOutput("total_paid", "Total Principal & Interest", MoneyValue(loan.TotalPaid));
         report.AddOutput("down_percent", "Down Payment Percent", RateValue(loan.DownPercent));
         report.Write(result, options.Flag("json"));

@@ -26,13 +26,13 @@ int RunBalloonCommand(const std::vector<std::string>& args, std::ostream& out, s
         const LoanSettings settings = ReadLoanSettings(options, false);
 
         TequBalloonPmt loan;
-        loan.Calculate(amount, static_cast<double>(rate / 100), payment, balloonPeriod, balloon,
-                       settings.PaymentFrequency, settings.Compounding, settings.Timing,
+        loan.Calculate(amount, static_cast<double>(FractionOfPercent(rate)), payment, balloonPeriod,
+                       balloon, settings.PaymentFrequency, settings.Compounding, settings.Timing,
                        settings.LoanDate, settings.DaysPerYear);
 
         TcalcBallPmtTransferRec rec;
         rec.Amount = static_cast<double>(loan.Amount);
-        rec.AnnualRate = static_cast<float>(loan.AnnualRate * 100.0L);
+        rec.AnnualRate = static_cast<float>(PercentOfFraction(loan.AnnualRate));
         rec.Payment = static_cast<double>(loan.Payment);
         rec.BalloonPeriod = static_cast<std::int16_t>(loan.BalloonPeriod);
         rec.Balloon = static_cast<double>(loan.Balloon);
@@ -48,14 +48,17 @@ int RunBalloonCommand(const std::vector<std::string>& args, std::ostream& out, s
         report.AddInput("balloon_period", CountValue(balloonPeriod));
         report.AddInput("balloon", MoneyValue(balloon));
         ReportLoanSettings(report, settings, false);
-        const int solved = loan.SolvedFor;
-        report.AddOutput("amount", "Amount of Loan", MoneyValue(loan.Amount), solved == 1);
-        report.AddOutput("rate", "Annual Rate", RateValue(loan.AnnualRate * 100.0L), solved == 3);
-        report.AddOutput("payment", "Periodic Payment", MoneyValue(loan.Payment), solved == 4);
+        const SolvedFor solved = loan.SolvedFor;
+        report.AddOutput("amount", "Amount of Loan", MoneyValue(loan.Amount),
+                         solved == SolvedFor::Amount);
+        report.AddOutput("rate", "Annual Rate", RateValue(PercentOfFraction(loan.AnnualRate)),
+                         solved == SolvedFor::Rate);
+        report.AddOutput("payment", "Periodic Payment", MoneyValue(loan.Payment),
+                         solved == SolvedFor::Payment);
         report.AddOutput("balloon_period", "Balloon Due at Period (#)",
-                         CountValue(loan.BalloonPeriod), solved == 9);
+                         CountValue(loan.BalloonPeriod), solved == SolvedFor::BalloonPeriod);
         report.AddOutput("balloon", "Final Balloon Payment", MoneyValue(loan.Balloon),
-                         solved == 9 || solved == 10);
+                         solved == SolvedFor::BalloonPeriod || solved == SolvedFor::Balloon);
         report.AddOutput("total_interest", "Total Interest Paid", MoneyValue(loan.TotalInterest));
         report.SetSolvedFor(SolvedForKey(solved));
         report.Write(result, options.Flag("json"));

@@ -15,25 +15,24 @@ namespace calvora::cli {
 /// window copies), both in US forms whatever the machine's locale.
 std::vector<OptionSpec> CalcTextOptions();
 
-/// Selects a record's loan choices by the settings' codes (the payment period
-/// list starts at code 1; compounding, timing and method rows are their codes).
+/// Selects the rows of a record's loan choices that show the settings' values.
 template <class Rec>
 void SetLoanChoices(Rec& rec, const LoanSettings& settings) {
-    SelectChoice(rec.PaymentPeriod, settings.PaymentFrequency - 1);
-    SelectChoice(rec.Compounding, settings.Compounding);
-    SelectChoice(rec.PaymentMethod, settings.Timing);
+    SelectChoice(rec.PaymentPeriod, RowOf(settings.PaymentFrequency));
+    SelectChoice(rec.Compounding, RowOf(settings.Compounding));
+    SelectChoice(rec.PaymentMethod, RowOf(settings.Timing));
     if constexpr (requires { rec.AmortMethod; })
-        SelectChoice(rec.AmortMethod, settings.Method);
+        SelectChoice(rec.AmortMethod, RowOf(settings.Method));
 }
 
-/// A values record with a plain loan's four values (the rate in percent), its
-/// interest for the term and its choices; the caller adds the rest.
+/// A values record with a plain loan's four values (the rate shown in
+/// percent), its interest for the term and its choices; the caller adds the rest.
 template <class Rec>
-Rec LoanRecord(const TequLoan& loan, Extended ratePercent, const LoanSettings& settings) {
+Rec LoanRecord(const TequLoan& loan, const LoanSettings& settings) {
     Rec rec;
     rec.Amount = loan.Amount;
     rec.Periods = static_cast<decltype(rec.Periods)>(loan.Periods);
-    rec.AnnualRate = static_cast<float>(ratePercent);
+    rec.AnnualRate = static_cast<float>(PercentOfFraction(loan.AnnualRate));
     rec.Payment = loan.Payment;
     rec.TotalInterest = loan.TotalInterest;
     SetLoanChoices(rec, settings);

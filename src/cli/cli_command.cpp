@@ -44,14 +44,16 @@ std::vector<OptionSpec> LoanSettingOptions(bool withMethod) {
 
 LoanSettings ReadLoanSettings(const OptionSet& options, bool withMethod) {
     LoanSettings settings;
-    settings.PaymentFrequency = static_cast<std::uint8_t>(
-        options.Choice("frequency", PaymentFrequencyNames(), settings.PaymentFrequency));
-    settings.Compounding = static_cast<std::uint8_t>(
-        options.Choice("compounding", CompoundingNames(), settings.Compounding));
-    settings.Timing = static_cast<std::uint8_t>(options.Choice("timing", PaymentTimingNames(), 0));
+    // The name tables give the codes; they become typed values here.
+    settings.PaymentFrequency = static_cast<TPaymentFrequency>(
+        options.Choice("frequency", PaymentFrequencyNames(), Code(settings.PaymentFrequency)));
+    settings.Compounding = static_cast<TCompounding>(
+        options.Choice("compounding", CompoundingNames(), Code(settings.Compounding)));
+    settings.Timing = static_cast<TPaymentTiming>(
+        options.Choice("timing", PaymentTimingNames(), Code(settings.Timing)));
     if (withMethod)
-        settings.Method =
-            static_cast<std::uint8_t>(options.Choice("method", AmortizationMethodNames(), 0));
+        settings.Method = static_cast<TAmortMethod>(
+            options.Choice("method", AmortizationMethodNames(), Code(settings.Method)));
     settings.LoanDate = options.Date("loan-date", DefaultLoanDate());
     const long long days = options.Integer("days-per-year", settings.DaysPerYear);
     if (days != 360 && days != 364 && days != 365 && days != 366)
@@ -62,15 +64,16 @@ LoanSettings ReadLoanSettings(const OptionSet& options, bool withMethod) {
 }
 
 void ReportLoanSettings(ResultReport& report, const LoanSettings& settings, bool withMethod) {
-    report.AddSetting("frequency", "Payment Period",
-                      WordValue(ChoiceName(settings.PaymentFrequency, PaymentFrequencyNames())));
+    report.AddSetting(
+        "frequency", "Payment Period",
+        WordValue(ChoiceName(Code(settings.PaymentFrequency), PaymentFrequencyNames())));
     report.AddSetting("compounding", "Compounding Period",
-                      WordValue(ChoiceName(settings.Compounding, CompoundingNames())));
+                      WordValue(ChoiceName(Code(settings.Compounding), CompoundingNames())));
     report.AddSetting("timing", "Payment Method",
-                      WordValue(ChoiceName(settings.Timing, PaymentTimingNames())));
+                      WordValue(ChoiceName(Code(settings.Timing), PaymentTimingNames())));
     if (withMethod)
         report.AddSetting("method", "Amortizing Method",
-                          WordValue(ChoiceName(settings.Method, AmortizationMethodNames())));
+                          WordValue(ChoiceName(Code(settings.Method), AmortizationMethodNames())));
     report.AddSetting("loan_date", "Loan Date", DateValue(settings.LoanDate));
     report.AddSetting("days_per_year", "Days Per Year", CountValue(settings.DaysPerYear));
 }
@@ -87,23 +90,24 @@ TDateTime DefaultLoanDate() {
     return TcalcDateMathEx::FirstOfNextMonth(TodayDate());
 }
 
-std::string SolvedForKey(int solvedFor) {
-    switch (solvedFor) {
-    case 1:
+std::string SolvedForKey(SolvedFor solved) {
+    switch (solved) {
+    case SolvedFor::Amount:
         return "amount";
-    case 2:
+    case SolvedFor::Periods:
         return "periods";
-    case 3:
+    case SolvedFor::Rate:
         return "rate";
-    case 4:
+    case SolvedFor::Payment:
         return "payment";
-    case 9:
+    case SolvedFor::BalloonPeriod:
         return "balloon_period";
-    case 10:
+    case SolvedFor::Balloon:
         return "balloon";
-    default:
-        return "none";
+    case SolvedFor::None:
+        break;
     }
+    return "none";
 }
 
 int RunCommand(OptionSet& options, const std::vector<std::string>& args, std::ostream& out,

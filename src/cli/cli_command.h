@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculators/loan_codes.h"
 #include "cli/cli_options.h"
 #include "cli/cli_output.h"
 
@@ -18,10 +19,10 @@ inline constexpr int kExitUsageError = 2;
 
 /// The codes and dates shared by the loan commands, as the windows default them.
 struct LoanSettings {
-    std::uint8_t PaymentFrequency = 6;
-    std::uint8_t Compounding = 6;
-    std::uint8_t Timing = 0;
-    std::uint8_t Method = 0;
+    TPaymentFrequency PaymentFrequency = TPaymentFrequency::Monthly;
+    TCompounding Compounding = CompoundingEvery(TPaymentFrequency::Monthly);
+    TPaymentTiming Timing = TPaymentTiming::Arrears;
+    TAmortMethod Method = TAmortMethod::Normal;
     TDateTime LoanDate = 0;
     std::int32_t DaysPerYear = 360;
 };
@@ -40,9 +41,9 @@ void ReportLoanSettings(ResultReport& report, const LoanSettings& settings, bool
 std::int32_t CountOption(const OptionSet& options, const std::string& name);
 /// The first day of next month: the windows' assumed loan date.
 TDateTime DefaultLoanDate();
-/// Key of a solved-for code ("amount", "periods", "rate", "payment",
-/// "balloon_period", "balloon"; "none" for 0).
-std::string SolvedForKey(int solvedFor);
+/// Key of a solved value ("amount", "periods", "rate", "payment",
+/// "balloon_period", "balloon"; "none" for none).
+std::string SolvedForKey(SolvedFor solved);
 
 /// Parses args, answers --help, runs body and prints what it wrote only when
 /// it succeeded. A usage error goes to err with status 2, a calculation error

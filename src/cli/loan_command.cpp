@@ -19,21 +19,19 @@ int RunLoanCommand(const std::vector<std::string>& args, std::ostream& out, std:
         const LoanSettings settings = ReadLoanSettings(options);
 
         TequLoan loan;
-        loan.Calculate(values.Amount, values.Periods, static_cast<double>(values.RatePercent / 100),
-                       values.Payment, settings.PaymentFrequency, settings.Compounding,
-                       settings.Timing, settings.Method, settings.LoanDate, settings.DaysPerYear);
+        loan.Calculate(values.Amount, values.Periods,
+                       static_cast<double>(FractionOfPercent(values.RatePercent)), values.Payment,
+                       settings.PaymentFrequency, settings.Compounding, settings.Timing,
+                       settings.Method, settings.LoanDate, settings.DaysPerYear);
 
-        // A solved rate comes back in percent; a given one stays a fraction.
-        const Extended ratePercent =
-            loan.SolvedFor == 3 ? loan.AnnualRate : loan.AnnualRate * 100.0L;
-        const auto rec = LoanRecord<TcalcLoanTransferRec>(loan, ratePercent, settings);
+        const auto rec = LoanRecord<TcalcLoanTransferRec>(loan, settings);
         if (WriteCalcText<TbufLoan>(result, options, rec, "Loan Calculator"))
             return;
 
         ResultReport report("loan");
         ReportLoanInputs(report, values);
         ReportLoanSettings(report, settings);
-        ReportLoanOutputs(report, loan, ratePercent);
+        ReportLoanOutputs(report, loan);
         report.Write(result, options.Flag("json"));
     });
 }

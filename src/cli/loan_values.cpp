@@ -29,12 +29,16 @@ void ReportLoanInputs(ResultReport& report, const LoanValues& values) {
     report.AddInput("payment", MoneyValue(values.Payment));
 }
 
-void ReportLoanOutputs(ResultReport& report, const TequLoan& loan, Extended ratePercent) {
-    const int solved = loan.SolvedFor;
-    report.AddOutput("amount", "Amount of Loan", MoneyValue(loan.Amount), solved == 1);
-    report.AddOutput("periods", "Total Periods (#)", CountValue(loan.Periods), solved == 2);
-    report.AddOutput("rate", "Annual Rate", RateValue(ratePercent), solved == 3);
-    report.AddOutput("payment", "Periodic Payment", MoneyValue(loan.Payment), solved == 4);
+void ReportLoanOutputs(ResultReport& report, const TequLoan& loan) {
+    const SolvedFor solved = loan.SolvedFor;
+    report.AddOutput("amount", "Amount of Loan", MoneyValue(loan.Amount),
+                     solved == SolvedFor::Amount);
+    report.AddOutput("periods", "Total Periods (#)", CountValue(loan.Periods),
+                     solved == SolvedFor::Periods);
+    report.AddOutput("rate", "Annual Rate", RateValue(PercentOfFraction(loan.AnnualRate)),
+                     solved == SolvedFor::Rate);
+    report.AddOutput("payment", "Periodic Payment", MoneyValue(loan.Payment),
+                     solved == SolvedFor::Payment);
     report.AddOutput("total_interest", "Interest For Term", MoneyValue(loan.TotalInterest));
     report.SetSolvedFor(SolvedForKey(solved));
 }

@@ -21,8 +21,8 @@ struct LoanValues {
 std::vector<OptionSpec> LoanValueOptions(const char* amountHelp = "amount of the loan");
 LoanValues ReadLoanValues(const OptionSet& options);
 void ReportLoanInputs(ResultReport& report, const LoanValues& values);
-/// The loan's four values after the calculation and its total interest;
-/// ratePercent is the loan's rate in percent.
-void ReportLoanOutputs(ResultReport& report, const TequLoan& loan, Extended ratePercent);
+/// The loan's four values after the calculation (the rate shown in percent)
+/// and its total interest.
+void ReportLoanOutputs(ResultReport& report, const TequLoan& loan);
 
 } // namespace calvora::cli

@@ -24,17 +24,17 @@ int RunMortgageCommand(const std::vector<std::string>& args, std::ostream& out, 
         const LoanSettings settings = ReadLoanSettings(options);
 
         TequLoanLessPctDown loan;
-        loan.Calculate(static_cast<double>(price), static_cast<double>(downPercent / 100),
-                       values.Amount, values.Periods, static_cast<double>(values.RatePercent / 100),
+        loan.Calculate(static_cast<double>(price),
+                       static_cast<double>(FractionOfPercent(downPercent)), values.Amount,
+                       values.Periods, static_cast<double>(FractionOfPercent(values.RatePercent)),
                        values.Payment, settings.PaymentFrequency, settings.Compounding,
                        settings.Timing, settings.Method, settings.LoanDate, settings.DaysPerYear);
 
-        auto rec =
-            LoanRecord<TcalcMortgageLoanTransferClass>(loan, loan.AnnualRate * 100.0L, settings);
+        auto rec = LoanRecord<TcalcMortgageLoanTransferClass>(loan, settings);
         rec.TotalPaid = loan.TotalPaid;
         rec.Price = loan.Price;
         rec.DownPayment = loan.DownPayment;
-        rec.DownPercent = loan.DownFraction * 100.0L;
+        rec.DownPercent = PercentOfFraction(loan.DownFraction);
         if (WriteCalcText<TbufMortgageLoan>(result, options, rec, "Mortgage Loan Calculator"))
             return;
 
@@ -45,10 +45,9 @@ int RunMortgageCommand(const std::vector<std::string>& args, std::ostream& out, 
         ReportLoanSettings(report, settings);
         report.AddOutput("price", "Price of Real Estate", MoneyValue(loan.Price));
         report.AddOutput("down_percent", "Down Payment Percent",
-                         RateValue(loan.DownFraction * 100.0L));
+                         RateValue(PercentOfFraction(loan.DownFraction)));
         report.AddOutput("down_payment", "Down Payment Amount", MoneyValue(loan.DownPayment));
-        // The mortgage keeps its rate a fraction, solved or not.
-        ReportLoanOutputs(report, loan, loan.AnnualRate * 100.0L);
+        ReportLoanOutputs(report, loan);
         report.AddOutput("total_paid", "Total Principal & Interest", MoneyValue(loan.TotalPaid));
         report.Write(result, options.Flag("json"));
     });

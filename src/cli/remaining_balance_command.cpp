@@ -25,9 +25,9 @@ int RunRemainingBalanceCommand(const std::vector<std::string>& args, std::ostrea
         const LoanSettings settings = ReadLoanSettings(options);
 
         TequRemainingBalance loan;
-        loan.Calculate(amount, periods, rate, balanceAfter, settings.PaymentFrequency,
-                       settings.Compounding, settings.Timing, settings.Method, settings.LoanDate,
-                       settings.DaysPerYear);
+        loan.Calculate(amount, periods, FractionOfPercent(rate), balanceAfter,
+                       settings.PaymentFrequency, settings.Compounding, settings.Timing,
+                       settings.Method, settings.LoanDate, settings.DaysPerYear);
 
         TcalcRemBalTransferRec rec;
         rec.Amount = amount;

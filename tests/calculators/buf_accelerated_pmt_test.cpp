@@ -45,7 +45,7 @@ TEST_F(AcceleratedPmtBufferTest, PeriodsToPayOffAndInterestSaved) {
             testing::CalcAndShow(buffer, Entered(100000, 360, 6, c.ExtraStart, 100));
         EXPECT_EQ(shown.NewPeriods, c.NewPeriods);
         EXPECT_NEAR(static_cast<double>(shown.InterestSaved), c.InterestSaved, 0.005);
-        EXPECT_EQ(buffer.LastSolved(), 0);
+        EXPECT_EQ(Code(buffer.LastSolved()), 0);
     }
 }
 

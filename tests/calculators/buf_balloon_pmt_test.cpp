@@ -49,7 +49,7 @@ TEST_F(BalloonPmtBufferTest, SolvesTheZeroValue) {
     for (const Case& c : data) {
         TbufBalloonPmt buffer(*settings);
         const TcalcBallPmtTransferRec shown = testing::CalcAndShow(buffer, c.In);
-        EXPECT_EQ(buffer.LastSolved(), c.Solved);
+        EXPECT_EQ(Code(buffer.LastSolved()), c.Solved);
         EXPECT_NEAR(shown.Amount, c.Amount, c.Tolerance) << int(c.Solved);
         EXPECT_NEAR(shown.AnnualRate, c.Rate, 0.001) << int(c.Solved);
         EXPECT_EQ(shown.BalloonPeriod, c.Period) << int(c.Solved);
@@ -71,7 +71,7 @@ TEST_F(BalloonPmtBufferTest, ErrorsLeaveTheValues) {
         TbufBalloonPmt buffer(*settings);
         buffer.SetTransfer(c.In);
         EXPECT_THROW_MSG(buffer.Calculate(), ECashScheduleException, c.Message);
-        EXPECT_EQ(buffer.LastSolved(), 0);
+        EXPECT_EQ(Code(buffer.LastSolved()), 0);
         EXPECT_EQ(buffer.Transfer().TotalInterest, 0);
         EXPECT_EQ(buffer.Transfer().Balloon, c.In.Balloon);
     }

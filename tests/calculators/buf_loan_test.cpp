@@ -55,7 +55,7 @@ TEST_F(LoanBufferTest, NewBufferShowsThePublishersValues) {
     EXPECT_TRUE(options.LastEntered);
     EXPECT_TRUE(options.Publishers);
     EXPECT_FALSE(options.Defaults || options.Local || options.Global);
-    EXPECT_EQ(buffer.LastSolved(), 0);
+    EXPECT_EQ(Code(buffer.LastSolved()), 0);
 }
 
 // Expected figures: 100000 at 6 % over 360 months pays 599.55 (P i / (1 - (1 + i)^-n),
@@ -80,7 +80,7 @@ TEST_F(LoanBufferTest, SolvesTheZeroValue) {
         TbufLoan buffer(*settings);
         const TcalcLoanTransferRec shown =
             testing::CalcAndShow(buffer, Entered(c.Amount, c.Periods, c.Rate, c.Payment));
-        EXPECT_EQ(buffer.LastSolved(), c.Solved) << c.Expected;
+        EXPECT_EQ(Code(buffer.LastSolved()), c.Solved) << c.Expected;
         const double solved[] = {0, static_cast<double>(shown.Amount),
                                  static_cast<double>(shown.Periods), shown.AnnualRate,
                                  static_cast<double>(shown.Payment)};
@@ -105,7 +105,7 @@ TEST_F(LoanBufferTest, SecondCalcSolvesTheSameValueAgain) {
     // (20000 at 8 % over 60 months: 405.53).
     shown.Amount = 20000;
     shown = testing::CalcAndShow(buffer, shown);
-    EXPECT_EQ(buffer.LastSolved(), 4);
+    EXPECT_EQ(Code(buffer.LastSolved()), 4);
     EXPECT_NEAR(static_cast<double>(shown.Payment), 405.53, 0.001);
 }
 
@@ -128,7 +128,7 @@ TEST_F(LoanBufferTest, FailedCalcKeepsTheEnteredValuesForUndo) {
     EXPECT_EQ(undone.Periods, 60);
     EXPECT_EQ(undone.Payment, 0);
     EXPECT_EQ(undone.TotalInterest, interest);
-    EXPECT_EQ(buffer.LastSolved(), 4);
+    EXPECT_EQ(Code(buffer.LastSolved()), 4);
 }
 
 TEST_F(LoanBufferTest, TransferCopiesIndicesAndTextsOneWay) {

@@ -46,7 +46,7 @@ TEST_F(PurchaseLoanBufferTest, AutomobileLoanLessCashDown) {
     for (const Case& c : data) {
         TbufAutomobileLoan buffer(*settings);
         const TPurchaseLoanTransfer shown = testing::CalcAndShow(buffer, c.In);
-        EXPECT_EQ(buffer.LastSolved(), c.Solved);
+        EXPECT_EQ(Code(buffer.LastSolved()), c.Solved);
         EXPECT_NEAR(static_cast<double>(shown.Amount), c.Amount, 0.001);
         EXPECT_NEAR(static_cast<double>(shown.Payment), c.Payment, 0.001);
         EXPECT_NEAR(static_cast<double>(shown.DownPercent), c.DownPercent, 1e-9);
@@ -59,7 +59,7 @@ TEST_F(PurchaseLoanBufferTest, MortgageLessPercentDown) {
     TbufMortgageLoan buffer(*settings);
     const TPurchaseLoanTransfer shown =
         testing::CalcAndShow(buffer, Entered(250000, 0, 20, 0, 360, 6.5f, 0));
-    EXPECT_EQ(buffer.LastSolved(), 4);
+    EXPECT_EQ(Code(buffer.LastSolved()), 4);
     EXPECT_NEAR(static_cast<double>(shown.Amount), 200000, 0.001);
     EXPECT_NEAR(static_cast<double>(shown.DownPayment), 50000, 0.001);
     EXPECT_NEAR(static_cast<double>(shown.DownPercent), 20, 1e-9);
@@ -73,7 +73,7 @@ TEST_F(PurchaseLoanBufferTest, MortgageSolvesTheRateInPercent) {
     TbufMortgageLoan buffer(*settings);
     buffer.SetTransfer(Entered(250000, 0, 20, 0, 360, 0, 1264.14L));
     buffer.Calculate();
-    EXPECT_EQ(buffer.LastSolved(), 3);
+    EXPECT_EQ(Code(buffer.LastSolved()), 3);
     EXPECT_NEAR(buffer.Transfer().AnnualRate, 6.5, 0.001);
 }
 
@@ -82,7 +82,7 @@ TEST_F(PurchaseLoanBufferTest, ErrorsLeaveTheResults) {
     automobile.SetTransfer(Entered(25000, 5000, 0, 0, 0, 7, 0));
     EXPECT_THROW_MSG(automobile.Calculate(), ECashScheduleException,
                      "Too many unknowns. Enter only one zero value.");
-    EXPECT_EQ(automobile.LastSolved(), 0);
+    EXPECT_EQ(Code(automobile.LastSolved()), 0);
     EXPECT_EQ(automobile.Transfer().Amount, 0);
 
     TbufMortgageLoan mortgage(*settings);

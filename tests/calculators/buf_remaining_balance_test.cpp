@@ -44,7 +44,7 @@ TEST_F(RemainingBalanceBufferTest, PaymentAndBalanceAreAlwaysFound) {
         const TcalcRemBalTransferRec shown = testing::CalcAndShow(buffer, c.In);
         EXPECT_NEAR(static_cast<double>(shown.Payment), c.Payment, 0.001);
         EXPECT_NEAR(static_cast<double>(shown.Balance), c.Balance, 0.005);
-        EXPECT_EQ(buffer.LastSolved(), 0);
+        EXPECT_EQ(Code(buffer.LastSolved()), 0);
     }
 }
 

@@ -19,8 +19,23 @@ using testing::Cents;
 using testing::Level;
 
 const TDateTime kLoanDate = EncodeDate(2026, 1, 1);
-constexpr std::uint8_t kArrears = 0;
-constexpr std::uint8_t kAdvance = 1;
+constexpr TPaymentTiming kArrears = TPaymentTiming::Arrears;
+constexpr TPaymentTiming kAdvance = TPaymentTiming::Advance;
+
+// The cases are written in the numeric codes and in percent; the equations take typed
+// codes and fractions.
+constexpr TPaymentFrequency Pay(std::uint8_t code) {
+    return static_cast<TPaymentFrequency>(code);
+}
+constexpr TCompounding Cmp(std::uint8_t code) {
+    return static_cast<TCompounding>(code);
+}
+constexpr TAmortMethod Meth(std::uint8_t code) {
+    return static_cast<TAmortMethod>(code);
+}
+constexpr double Pct(long double percent) {
+    return static_cast<double>(FractionOfPercent(percent));
+}
 
 const char* const kTooManyUnknowns = "Too many unknowns. Enter only one zero value.";
 const char* const kInvalidInputs = "Invalid inputs.";
@@ -55,8 +70,8 @@ protected:
     }
     void Run(TequLoan& loan, long double amount, int periods, double rateFraction,
              long double payment) const {
-        loan.Calculate(amount, periods, rateFraction, payment, GetParam().Frequency,
-                       GetParam().Frequency, kArrears, amNormal, kLoanDate, 365);
+        loan.Calculate(amount, periods, rateFraction, payment, Pay(GetParam().Frequency),
+                       Cmp(GetParam().Frequency), kArrears, Meth(amNormal), kLoanDate, 365);
     }
 };
 
@@ -64,7 +79,7 @@ TEST_P(PlainLoanTest, PaymentIsTheLevelAnnuityPayment) {
     const PlainLoan& c = GetParam();
     TequLoan loan;
     Run(loan, c.Amount, c.Periods, c.RatePercent / 100, 0);
-    EXPECT_EQ(loan.SolvedFor, 4);
+    EXPECT_EQ(Code(loan.SolvedFor), 4);
     EXPECT_CENTS(loan.Payment, testing::LevelPayment(c.Amount, PeriodRate(), c.Periods));
 }
 
@@ -74,22 +89,22 @@ TEST_P(PlainLoanTest, AmountRateAndTermRoundTripFromThePayment) {
 
     TequLoan amount;
     Run(amount, 0, c.Periods, c.RatePercent / 100, payment);
-    EXPECT_EQ(amount.SolvedFor, 1);
+    EXPECT_EQ(Code(amount.SolvedFor), 1);
     EXPECT_CENTS(amount.Amount, testing::LoanAmount(payment, PeriodRate(), c.Periods));
 
     TequLoan term;
     Run(term, c.Amount, 0, c.RatePercent / 100, payment);
-    EXPECT_EQ(term.SolvedFor, 2);
+    EXPECT_EQ(Code(term.SolvedFor), 2);
     EXPECT_EQ(term.Periods, testing::PaymentCount(c.Amount, payment, PeriodRate()));
     EXPECT_EQ(term.Periods, c.Periods);
 
     TequLoan rate;
     Run(rate, c.Amount, c.Periods, 0, payment);
-    EXPECT_EQ(rate.SolvedFor, 3);
+    EXPECT_EQ(Code(rate.SolvedFor), 3);
     const long double exactPercent =
         100 * testing::AnnualRateFor(c.Amount, payment, c.Periods, PeriodsPerYear(c.Frequency));
-    // The solved rate comes back in percent.
-    EXPECT_NEAR(rate.AnnualRate, static_cast<double>(exactPercent), 0.0001);
+    // The solved rate is a fraction; compared in percent.
+    EXPECT_NEAR(PercentOfFraction(rate.AnnualRate), static_cast<double>(exactPercent), 0.0001);
 }
 
 TEST_P(PlainLoanTest, AllValuesGivenOnANewObjectOnlyTotalsTheInterest) {
@@ -97,7 +112,7 @@ TEST_P(PlainLoanTest, AllValuesGivenOnANewObjectOnlyTotalsTheInterest) {
     const long double payment = testing::LevelPayment(c.Amount, PeriodRate(), c.Periods);
     TequLoan loan;
     Run(loan, c.Amount, c.Periods, c.RatePercent / 100, payment);
-    EXPECT_EQ(loan.SolvedFor, 0);
+    EXPECT_EQ(Code(loan.SolvedFor), 0);
     EXPECT_CENTS(loan.Payment, payment);
     EXPECT_EQ(loan.Periods, c.Periods);
     EXPECT_CENTS(loan.TotalInterest, testing::TotalInterest(Amortize(c.Amount, PeriodRate(),
@@ -112,20 +127,23 @@ TEST(TequLoanTest, SolvesTheTermAndSolvesItAgainWhenAllFourAreGiven) {
     const long double i = 0.08L / 12;
     const long long expected = testing::PaymentCount(10000, 200, i);
     TequLoan loan;
-    loan.Calculate(10000, 0, 0.08, 200, fqMonthly, fqMonthly, kArrears, amNormal, kLoanDate, 365);
-    EXPECT_EQ(loan.SolvedFor, 2);
+    loan.Calculate(10000, 0, 0.08, 200, Pay(fqMonthly), Cmp(fqMonthly), kArrears, Meth(amNormal),
+                   kLoanDate, 365);
+    EXPECT_EQ(Code(loan.SolvedFor), 2);
     EXPECT_EQ(loan.Periods, expected);
 
     // The same object, all four values typed (a wrong count among them).
-    loan.Calculate(10000, 100, 0.08, 200, fqMonthly, fqMonthly, kArrears, amNormal, kLoanDate, 365);
-    EXPECT_EQ(loan.SolvedFor, 2);
+    loan.Calculate(10000, 100, 0.08, 200, Pay(fqMonthly), Cmp(fqMonthly), kArrears, Meth(amNormal),
+                   kLoanDate, 365);
+    EXPECT_EQ(Code(loan.SolvedFor), 2);
     EXPECT_EQ(loan.Periods, expected);
 }
 
 TEST(TequLoanTest, NoInterestTakesAZeroRateAsGivenAndDividesTheAmount) {
     TequLoan loan;
-    loan.Calculate(10000, 7, 0, 0, fqMonthly, fqMonthly, kArrears, amNoInterest, kLoanDate, 365);
-    EXPECT_EQ(loan.SolvedFor, 4);
+    loan.Calculate(10000, 7, 0, 0, Pay(fqMonthly), Cmp(fqMonthly), kArrears, Meth(amNoInterest),
+                   kLoanDate, 365);
+    EXPECT_EQ(Code(loan.SolvedFor), 4);
     EXPECT_CENTS(loan.Payment, Cents(10000.0L / 7));
     EXPECT_CENTS(loan.TotalInterest, 0);
 }
@@ -134,21 +152,22 @@ TEST(TequLoanTest, TheMethodChoosesTheSchedule) {
     // Canadian: the nominal rate compounds half-yearly, (1.03)^(1/6) - 1 a month.
     const long double canadian = std::pow(1.03L, 1.0L / 6) - 1;
     TequLoan loan;
-    loan.Calculate(100000, 300, 0.06, 0, fqMonthly, fqMonthly, kArrears, amCanadian, kLoanDate,
-                   365);
+    loan.Calculate(100000, 300, 0.06, 0, Pay(fqMonthly), Cmp(fqMonthly), kArrears, Meth(amCanadian),
+                   kLoanDate, 365);
     EXPECT_CENTS(loan.Payment, testing::LevelPayment(100000, canadian, 300));
 
     // Rule of 78's: the payment is the normal one; the interest is the finance charge.
     TequLoan rule78;
-    rule78.Calculate(1000, 12, 0.12, 0, fqMonthly, fqMonthly, kArrears, amRule78, kLoanDate, 365);
+    rule78.Calculate(1000, 12, 0.12, 0, Pay(fqMonthly), Cmp(fqMonthly), kArrears, Meth(amRule78),
+                     kLoanDate, 365);
     EXPECT_CENTS(rule78.Payment, 88.85);
     EXPECT_CENTS(rule78.TotalInterest, 12 * 88.85L - 1000);
 
     // Interest only: the payment is one period's interest.
     TequLoan interestOnly;
-    interestOnly.Calculate(100000, 360, 0.06, 0, fqMonthly, fqMonthly, kArrears, amInterestOnly,
-                           kLoanDate, 365);
-    EXPECT_EQ(interestOnly.SolvedFor, 4);
+    interestOnly.Calculate(100000, 360, 0.06, 0, Pay(fqMonthly), Cmp(fqMonthly), kArrears,
+                           Meth(amInterestOnly), kLoanDate, 365);
+    EXPECT_EQ(Code(interestOnly.SolvedFor), 4);
     EXPECT_CENTS(interestOnly.Payment, 500);
 }
 
@@ -182,20 +201,20 @@ TEST(TequLoanTest, CanadianIgnoresTheChosenCompounding) {
                          << c.Periods << " payments, frequency " << int{c.Frequency}
                          << ", compounding " << int{compounding});
             TequLoan loan;
-            loan.Calculate(100000, c.Periods, 0.06, 0, c.Frequency, compounding, kArrears,
-                           amCanadian, kLoanDate, 365);
+            loan.Calculate(100000, c.Periods, 0.06, 0, Pay(c.Frequency), Cmp(compounding), kArrears,
+                           Meth(amCanadian), kLoanDate, 365);
             EXPECT_CENTS(loan.Payment, c.Payment);
             EXPECT_CENTS(loan.TotalInterest, interest);
 
             // The term and the rate solve back from the payment.
             TequLoan term;
-            term.Calculate(100000, 0, 0.06, c.Payment, c.Frequency, compounding, kArrears,
-                           amCanadian, kLoanDate, 365);
+            term.Calculate(100000, 0, 0.06, c.Payment, Pay(c.Frequency), Cmp(compounding), kArrears,
+                           Meth(amCanadian), kLoanDate, 365);
             EXPECT_EQ(term.Periods, c.Periods);
             TequLoan rate;
-            rate.Calculate(100000, c.Periods, 0, c.Payment, c.Frequency, compounding, kArrears,
-                           amCanadian, kLoanDate, 365);
-            EXPECT_NEAR(rate.AnnualRate, 6.0, 0.001);
+            rate.Calculate(100000, c.Periods, 0, c.Payment, Pay(c.Frequency), Cmp(compounding),
+                           kArrears, Meth(amCanadian), kLoanDate, 365);
+            EXPECT_NEAR(PercentOfFraction(rate.AnnualRate), 6.0, 0.001);
         }
     }
 }
@@ -227,20 +246,21 @@ TEST(TequLoanTest, RejectsInputsWithTheCatalogueMessage) {
     for (const auto& c : kLoanErrors) {
         SCOPED_TRACE(c.Name);
         TequLoan loan;
-        EXPECT_THROW_MSG(loan.Calculate(c.Amount, c.Periods, c.Rate, c.Payment, fqMonthly,
-                                        fqMonthly, kArrears, c.Method, kLoanDate, 365),
+        EXPECT_THROW_MSG(loan.Calculate(c.Amount, c.Periods, c.Rate, c.Payment, Pay(fqMonthly),
+                                        Cmp(fqMonthly), kArrears, Meth(c.Method), kLoanDate, 365),
                          ECashScheduleException, c.Message);
     }
 }
 
 TEST(TequLoanTest, AFailedCalculationKeepsThePreviousResults) {
     TequLoan loan;
-    loan.Calculate(100000, 360, 0.06, 0, fqMonthly, fqMonthly, kArrears, amNormal, kLoanDate, 365);
+    loan.Calculate(100000, 360, 0.06, 0, Pay(fqMonthly), Cmp(fqMonthly), kArrears, Meth(amNormal),
+                   kLoanDate, 365);
     const Extended interest = loan.TotalInterest;
-    EXPECT_THROW(loan.Calculate(0, 0, 0.06, 599.55L, fqMonthly, fqMonthly, kArrears, amNormal,
-                                kLoanDate, 365),
+    EXPECT_THROW(loan.Calculate(0, 0, 0.06, 599.55L, Pay(fqMonthly), Cmp(fqMonthly), kArrears,
+                                Meth(amNormal), kLoanDate, 365),
                  ECashScheduleException);
-    EXPECT_EQ(loan.SolvedFor, 4);
+    EXPECT_EQ(Code(loan.SolvedFor), 4);
     EXPECT_EQ(loan.TotalInterest, interest);
     // The inputs of the failed calculation are kept.
     EXPECT_EQ(loan.Periods, 0);
@@ -250,7 +270,8 @@ TEST(TequLoanTest, PaymentsInAdvanceStartOnTheLoanDate) {
     // An annuity due: the first payment repays principal only.
     const long double i = 0.06L / 12;
     TequLoan loan;
-    loan.Calculate(100000, 360, 0.06, 0, fqMonthly, fqMonthly, kAdvance, amNormal, kLoanDate, 365);
+    loan.Calculate(100000, 360, 0.06, 0, Pay(fqMonthly), Cmp(fqMonthly), kAdvance, Meth(amNormal),
+                   kLoanDate, 365);
     EXPECT_CENTS(loan.Payment, Cents(100000 / (testing::AnnuityFactor(i, 360) * (1 + i))));
 }
 
@@ -259,9 +280,9 @@ TEST(TequLoanTest, PaymentsInAdvanceStartOnTheLoanDate) {
 TEST(TequLoanLessDownPaymentTest, PriceLessDownPaymentIsFinanced) {
     const long double i = 0.07L / 12;
     TequLoanLessDownPayment car;
-    car.Calculate(30000, 5000, 0, 60, 0.07, 0, fqMonthly, fqMonthly, kArrears, amNormal, kLoanDate,
-                  365);
-    EXPECT_EQ(car.SolvedFor, 4);
+    car.Calculate(30000, 5000, 0, 60, 0.07, 0, Pay(fqMonthly), Cmp(fqMonthly), kArrears,
+                  Meth(amNormal), kLoanDate, 365);
+    EXPECT_EQ(Code(car.SolvedFor), 4);
     EXPECT_CENTS(car.Amount, 25000);
     const long double payment = testing::LevelPayment(25000, i, 60);
     EXPECT_CENTS(car.Payment, payment);
@@ -272,18 +293,18 @@ TEST(TequLoanLessDownPaymentTest, PriceLessDownPaymentIsFinanced) {
 
 TEST(TequLoanLessDownPaymentTest, WithNoZeroValueThePaymentIsRecomputed) {
     TequLoanLessDownPayment car;
-    car.Calculate(30000, 5000, 25000, 60, 0.07, 123.45L, fqMonthly, fqMonthly, kArrears, amNormal,
-                  kLoanDate, 365);
-    EXPECT_EQ(car.SolvedFor, 4);
+    car.Calculate(30000, 5000, 25000, 60, 0.07, 123.45L, Pay(fqMonthly), Cmp(fqMonthly), kArrears,
+                  Meth(amNormal), kLoanDate, 365);
+    EXPECT_EQ(Code(car.SolvedFor), 4);
     EXPECT_CENTS(car.Payment, testing::LevelPayment(25000, 0.07L / 12, 60));
 }
 
 TEST(TequLoanLessDownPaymentTest, ADownPaymentAboveThePriceLeavesTheLoanToBeSolved) {
     const long double i = 0.06L / 12;
     TequLoanLessDownPayment car;
-    car.Calculate(20000, 25000, 5000, 48, 0.06, 400, fqMonthly, fqMonthly, kArrears, amNormal,
-                  kLoanDate, 365);
-    EXPECT_EQ(car.SolvedFor, 1);
+    car.Calculate(20000, 25000, 5000, 48, 0.06, 400, Pay(fqMonthly), Cmp(fqMonthly), kArrears,
+                  Meth(amNormal), kLoanDate, 365);
+    EXPECT_EQ(Code(car.SolvedFor), 1);
     const long double amount = testing::LoanAmount(400, i, 48);
     EXPECT_CENTS(car.Amount, amount);
     // The down payment is then what the price leaves over the loan.
@@ -294,8 +315,8 @@ TEST(TequLoanLessDownPaymentTest, ADownPaymentAboveThePriceLeavesTheLoanToBeSolv
 
 TEST(TequLoanLessDownPaymentTest, WithoutAPriceTheDownPercentIsZero) {
     TequLoanLessDownPayment car;
-    car.Calculate(0, 0, 20000, 48, 0.06, 0, fqMonthly, fqMonthly, kArrears, amNormal, kLoanDate,
-                  365);
+    car.Calculate(0, 0, 20000, 48, 0.06, 0, Pay(fqMonthly), Cmp(fqMonthly), kArrears,
+                  Meth(amNormal), kLoanDate, 365);
     EXPECT_EQ(car.Price, 0);
     EXPECT_EQ(car.DownPercent, 0);
     EXPECT_TRUE(std::isfinite(static_cast<double>(car.DownPercent)));
@@ -304,18 +325,18 @@ TEST(TequLoanLessDownPaymentTest, WithoutAPriceTheDownPercentIsZero) {
 TEST(TequLoanLessDownPaymentTest, ASolvedRateIsStoredInPercent) {
     const long double payment = testing::LevelPayment(25000, 0.07L / 12, 60);
     TequLoanLessDownPayment car;
-    car.Calculate(30000, 5000, 0, 60, 0, payment, fqMonthly, fqMonthly, kArrears, amNormal,
-                  kLoanDate, 365);
-    EXPECT_EQ(car.SolvedFor, 3);
-    EXPECT_NEAR(car.AnnualRate,
+    car.Calculate(30000, 5000, 0, 60, 0, payment, Pay(fqMonthly), Cmp(fqMonthly), kArrears,
+                  Meth(amNormal), kLoanDate, 365);
+    EXPECT_EQ(Code(car.SolvedFor), 3);
+    EXPECT_NEAR(PercentOfFraction(car.AnnualRate),
                 static_cast<double>(100 * testing::AnnualRateFor(25000, payment, 60, 12)), 0.0001);
 }
 
 TEST(TequLoanLessPctDownTest, AMissingPriceFollowsFromLoanAndDownFraction) {
     TequLoanLessPctDown house;
-    house.Calculate(0, 0.2, 80000, 360, 0.06, 0, fqMonthly, fqMonthly, kArrears, amNormal,
-                    kLoanDate, 365);
-    EXPECT_EQ(house.SolvedFor, 4);
+    house.Calculate(0, 0.2, 80000, 360, 0.06, 0, Pay(fqMonthly), Cmp(fqMonthly), kArrears,
+                    Meth(amNormal), kLoanDate, 365);
+    EXPECT_EQ(Code(house.SolvedFor), 4);
     EXPECT_NEAR(house.Price, 100000, 1e-6);
     EXPECT_CENTS(house.DownPayment, 20000);
     EXPECT_CENTS(house.Payment, testing::LevelPayment(80000, 0.005L, 360));
@@ -325,9 +346,9 @@ TEST(TequLoanLessPctDownTest, AMissingPriceFollowsFromLoanAndDownFraction) {
 TEST(TequLoanLessPctDownTest, PriceAndFractionGiveTheLoanAndASolvedRateStaysAFraction) {
     const long double payment = testing::LevelPayment(240000, 0.055L / 12, 300);
     TequLoanLessPctDown house;
-    house.Calculate(300000, 0.2, 0, 300, 0, payment, fqMonthly, fqMonthly, kArrears, amNormal,
-                    kLoanDate, 365);
-    EXPECT_EQ(house.SolvedFor, 3);
+    house.Calculate(300000, 0.2, 0, 300, 0, payment, Pay(fqMonthly), Cmp(fqMonthly), kArrears,
+                    Meth(amNormal), kLoanDate, 365);
+    EXPECT_EQ(Code(house.SolvedFor), 3);
     EXPECT_CENTS(house.Amount, 240000);
     EXPECT_NEAR(house.AnnualRate,
                 static_cast<double>(testing::AnnualRateFor(240000, payment, 300, 12)), 0.000001);
@@ -337,8 +358,8 @@ TEST(TequLoanLessPctDownTest, PriceAndFractionGiveTheLoanAndASolvedRateStaysAFra
 TEST(TequLoanLessPctDownTest, AllDownWithoutAPriceIsRejected) {
     // No price can be derived from a loan with 100 % down.
     TequLoanLessPctDown house;
-    EXPECT_THROW_MSG(house.Calculate(0, 1.0, 80000, 360, 0.06, 0, fqMonthly, fqMonthly, kArrears,
-                                     amNormal, kLoanDate, 365),
+    EXPECT_THROW_MSG(house.Calculate(0, 1.0, 80000, 360, 0.06, 0, Pay(fqMonthly), Cmp(fqMonthly),
+                                     kArrears, Meth(amNormal), kLoanDate, 365),
                      ECashScheduleException, kInvalidInputs);
 }
 
@@ -351,8 +372,8 @@ TEST(TequRemainingBalanceTest, BalanceAfterAPaymentMatchesACentByCentAmortizatio
     for (int after : {1, 12, 180, 359}) {
         SCOPED_TRACE(after);
         TequRemainingBalance loan;
-        loan.Calculate(100000, 360, 6, after, fqMonthly, fqMonthly, kArrears, amNormal, kLoanDate,
-                       365);
+        loan.Calculate(100000, 360, Pct(6), after, Pay(fqMonthly), Cmp(fqMonthly), kArrears,
+                       Meth(amNormal), kLoanDate, 365);
         EXPECT_CENTS(loan.Payment, payment);
         EXPECT_CENTS(loan.Balance, rows[static_cast<std::size_t>(after)].Balance);
     }
@@ -381,8 +402,8 @@ TEST(TequRemainingBalanceTest, RejectsMissingValues) {
         SCOPED_TRACE(c.Name);
         TequRemainingBalance loan;
         try {
-            loan.Calculate(c.Amount, c.Periods, c.Rate, c.After, fqMonthly, fqMonthly, kArrears,
-                           amNormal, kLoanDate, 365);
+            loan.Calculate(c.Amount, c.Periods, Pct(c.Rate), c.After, Pay(fqMonthly),
+                           Cmp(fqMonthly), kArrears, Meth(amNormal), kLoanDate, 365);
             ADD_FAILURE() << "no error raised";
         } catch (const ECalvoraError& e) {
             EXPECT_EQ(std::string(e.what()), c.Message);
@@ -392,8 +413,8 @@ TEST(TequRemainingBalanceTest, RejectsMissingValues) {
 
 TEST(TequRemainingBalanceTest, PeriodsEqualToTheBalancePeriodRaiseAFinanceError) {
     TequRemainingBalance loan;
-    EXPECT_THROW(loan.Calculate(100000, 360, 6, 360, fqMonthly, fqMonthly, kArrears, amNormal,
-                                kLoanDate, 365),
+    EXPECT_THROW(loan.Calculate(100000, 360, Pct(6), 360, Pay(fqMonthly), Cmp(fqMonthly), kArrears,
+                                Meth(amNormal), kLoanDate, 365),
                  EFinanceException);
 }
 
@@ -428,8 +449,8 @@ TEST(TequAcceleratedPmtTest, NewTermAndInterestSavedMatchACentByCentAmortization
         ASSERT_EQ(rows.back().Balance, 0);
 
         TequAcceleratedPmt loan;
-        loan.Calculate(c.Amount, c.Periods, c.RatePercent, c.ExtraStart, c.Extra, fqMonthly,
-                       fqMonthly, kArrears, amNormal, kLoanDate, 365);
+        loan.Calculate(c.Amount, c.Periods, Pct(c.RatePercent), c.ExtraStart, c.Extra,
+                       Pay(fqMonthly), Cmp(fqMonthly), kArrears, Meth(amNormal), kLoanDate, 365);
         EXPECT_CENTS(loan.Payment, payment);
         EXPECT_EQ(loan.NewPeriods, static_cast<int>(payments.size()));
         EXPECT_CENTS(loan.InterestSaved, regularInterest - testing::TotalInterest(rows));
@@ -442,19 +463,19 @@ TEST(TequAcceleratedPmtTest, InterestSavedCountsTheLastPartPayment) {
     // a part-payment of 297.64, after 78881.99 interest (12 x 599.55 + 245 x 699.55 +
     // 297.64 - 100000), which saves 36956.46.
     TequAcceleratedPmt loan;
-    loan.Calculate(100000, 360, 6, 13, 100, fqMonthly, fqMonthly, kArrears, amNormal, kLoanDate,
-                   365);
+    loan.Calculate(100000, 360, Pct(6), 13, 100, Pay(fqMonthly), Cmp(fqMonthly), kArrears,
+                   Meth(amNormal), kLoanDate, 365);
     EXPECT_EQ(loan.NewPeriods, 258);
     EXPECT_CENTS(loan.InterestSaved, 36956.46L);
 }
 
 // With no extra amount the raised series is the rest of the regular loan.
-void ExpectTermKeptWithoutExtra(std::uint8_t timing) {
+void ExpectTermKeptWithoutExtra(TPaymentTiming timing) {
     for (int start : {1, 2, 13, 200}) {
         SCOPED_TRACE(::testing::Message() << "from " << start);
         TequAcceleratedPmt loan;
-        loan.Calculate(100000, 360, 6, start, 0, fqMonthly, fqMonthly, timing, amNormal, kLoanDate,
-                       365);
+        loan.Calculate(100000, 360, Pct(6), start, 0, Pay(fqMonthly), Cmp(fqMonthly), timing,
+                       Meth(amNormal), kLoanDate, 365);
         EXPECT_EQ(loan.NewPeriods, 360);
         EXPECT_CENTS(loan.InterestSaved, 0);
     }
@@ -472,15 +493,15 @@ TEST(TequAcceleratedPmtTest, NoExtraAmountKeepsTheTermInAdvance) {
 
 TEST(TequAcceleratedPmtTest, RejectsAStartOutsideTheTerm) {
     TequAcceleratedPmt loan;
-    EXPECT_THROW_MSG(loan.Calculate(100000, 360, 6, 0, 100, fqMonthly, fqMonthly, kArrears,
-                                    amNormal, kLoanDate, 365),
+    EXPECT_THROW_MSG(loan.Calculate(100000, 360, Pct(6), 0, 100, Pay(fqMonthly), Cmp(fqMonthly),
+                                    kArrears, Meth(amNormal), kLoanDate, 365),
                      ECashScheduleException, "Extra payments can't start at period '0'");
-    EXPECT_THROW_MSG(loan.Calculate(100000, 360, 6, 361, 100, fqMonthly, fqMonthly, kArrears,
-                                    amNormal, kLoanDate, 365),
+    EXPECT_THROW_MSG(loan.Calculate(100000, 360, Pct(6), 361, 100, Pay(fqMonthly), Cmp(fqMonthly),
+                                    kArrears, Meth(amNormal), kLoanDate, 365),
                      ECashScheduleException,
                      "'Increase Starts Period' can't be greater than 'Total Periods.'");
-    EXPECT_THROW_MSG(loan.Calculate(0, 360, 0, 12, 100, fqMonthly, fqMonthly, kArrears, amNormal,
-                                    kLoanDate, 365),
+    EXPECT_THROW_MSG(loan.Calculate(0, 360, Pct(0), 12, 100, Pay(fqMonthly), Cmp(fqMonthly),
+                                    kArrears, Meth(amNormal), kLoanDate, 365),
                      ECashScheduleException, kTooManyUnknowns);
 }
 
@@ -509,9 +530,9 @@ TEST(TequBalloonPmtTest, BalloonIsWhatTheLastRowPays) {
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "solving " << int(c.Solved));
         TequBalloonPmt loan;
-        loan.Calculate(c.Amount, 0.06, c.Payment, 60, c.Balloon, fqMonthly, fqMonthly, kArrears,
-                       kLoanDate, 365);
-        EXPECT_EQ(loan.SolvedFor, c.Solved);
+        loan.Calculate(c.Amount, 0.06, c.Payment, 60, c.Balloon, Pay(fqMonthly), Cmp(fqMonthly),
+                       kArrears, kLoanDate, 365);
+        EXPECT_EQ(Code(loan.SolvedFor), c.Solved);
         EXPECT_CENTS(loan.Balloon, c.ShownBalloon);
         EXPECT_CENTS(loan.TotalInterest, c.Interest);
         EXPECT_CENTS(loan.TotalInterest, 59 * loan.Payment + loan.Balloon - loan.Amount);
@@ -523,8 +544,9 @@ TEST(TequBalloonPmtTest, BalloonIsWhatTheLastRowPays) {
 TEST(TequBalloonPmtTest, SolvesThePaymentBeforeAGivenBalloon) {
     const long double i = 0.06L / 12;
     TequBalloonPmt loan;
-    loan.Calculate(100000, 0.06, 0, 60, 50000, fqMonthly, fqMonthly, kArrears, kLoanDate, 365);
-    EXPECT_EQ(loan.SolvedFor, 4);
+    loan.Calculate(100000, 0.06, 0, 60, 50000, Pay(fqMonthly), Cmp(fqMonthly), kArrears, kLoanDate,
+                   365);
+    EXPECT_EQ(Code(loan.SolvedFor), 4);
     EXPECT_CENTS(loan.Payment,
                  Cents((100000 - 50000 * std::pow(1 + i, -60)) / testing::AnnuityFactor(i, 59)));
 }
@@ -534,13 +556,15 @@ TEST(TequBalloonPmtTest, SolvesTheAmountAndTheRate) {
     const long double amount =
         Cents(700 * testing::AnnuityFactor(i, 59) + 50000 * std::pow(1 + i, -60));
     TequBalloonPmt byAmount;
-    byAmount.Calculate(0, 0.06, 700, 60, 50000, fqMonthly, fqMonthly, kArrears, kLoanDate, 365);
-    EXPECT_EQ(byAmount.SolvedFor, 1);
+    byAmount.Calculate(0, 0.06, 700, 60, 50000, Pay(fqMonthly), Cmp(fqMonthly), kArrears, kLoanDate,
+                       365);
+    EXPECT_EQ(Code(byAmount.SolvedFor), 1);
     EXPECT_CENTS(byAmount.Amount, amount);
 
     TequBalloonPmt byRate;
-    byRate.Calculate(amount, 0, 700, 60, 50000, fqMonthly, fqMonthly, kArrears, kLoanDate, 365);
-    EXPECT_EQ(byRate.SolvedFor, 3);
+    byRate.Calculate(amount, 0, 700, 60, 50000, Pay(fqMonthly), Cmp(fqMonthly), kArrears, kLoanDate,
+                     365);
+    EXPECT_EQ(Code(byRate.SolvedFor), 3);
     EXPECT_NEAR(byRate.AnnualRate, 0.06, 0.000001); // a fraction
 }
 
@@ -556,8 +580,9 @@ TEST(TequBalloonPmtTest, FitsAGivenBalloonIntoTheTailOfTheLoan) {
     ASSERT_LT(n + 1, c);
 
     TequBalloonPmt loan;
-    loan.Calculate(10000, 0.08, 200, 0, 3000, fqMonthly, fqMonthly, kArrears, kLoanDate, 365);
-    EXPECT_EQ(loan.SolvedFor, 9);
+    loan.Calculate(10000, 0.08, 200, 0, 3000, Pay(fqMonthly), Cmp(fqMonthly), kArrears, kLoanDate,
+                   365);
+    EXPECT_EQ(Code(loan.SolvedFor), 9);
     EXPECT_EQ(loan.BalloonPeriod, n + 2);
     EXPECT_CENTS(loan.Balloon, rows[static_cast<std::size_t>(n + 1)].Balance +
                                    rows[static_cast<std::size_t>(n + 2)].Interest);
@@ -590,8 +615,8 @@ TEST(TequBalloonPmtTest, RejectsMissingOrMeaninglessBalloons) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         TequBalloonPmt loan;
-        EXPECT_THROW_MSG(loan.Calculate(c.Amount, c.Rate, c.Payment, c.Period, c.Balloon, fqMonthly,
-                                        fqMonthly, kArrears, kLoanDate, 365),
+        EXPECT_THROW_MSG(loan.Calculate(c.Amount, c.Rate, c.Payment, c.Period, c.Balloon,
+                                        Pay(fqMonthly), Cmp(fqMonthly), kArrears, kLoanDate, 365),
                          ECashScheduleException, c.Message);
     }
 }
@@ -614,8 +639,8 @@ TEST(EquationRangeTest, RefusesWhatNoFieldHolds) {
     auto loan = [](long double amount, double rate, long double payment) {
         return [=] {
             TequLoan equation;
-            equation.Calculate(amount, 360, rate, payment, fqMonthly, fqMonthly, kArrears, amNormal,
-                               kLoanDate, 365);
+            equation.Calculate(amount, 360, rate, payment, Pay(fqMonthly), Cmp(fqMonthly), kArrears,
+                               Meth(amNormal), kLoanDate, 365);
         };
     };
     struct Case {
@@ -632,50 +657,50 @@ TEST(EquationRangeTest, RefusesWhatNoFieldHolds) {
         {"car price 2e9",
          [] {
              TequLoanLessDownPayment car;
-             car.Calculate(2e9L, 5000, 0, 60, 0.07, 0, fqMonthly, fqMonthly, kArrears, amNormal,
-                           kLoanDate, 365);
+             car.Calculate(2e9L, 5000, 0, 60, 0.07, 0, Pay(fqMonthly), Cmp(fqMonthly), kArrears,
+                           Meth(amNormal), kLoanDate, 365);
          },
          OutOfRange("Price" + kMoneyRange)},
         {"down payment infinite",
          [=] {
              TequLoanLessDownPayment car;
-             car.Calculate(25000, inf, 0, 60, 0.07, 0, fqMonthly, fqMonthly, kArrears, amNormal,
-                           kLoanDate, 365);
+             car.Calculate(25000, inf, 0, 60, 0.07, 0, Pay(fqMonthly), Cmp(fqMonthly), kArrears,
+                           Meth(amNormal), kLoanDate, 365);
          },
          OutOfRange("Down payment" + kMoneyRange)},
         {"down percent NaN",
          [] {
              TequLoanLessPctDown house;
-             house.Calculate(250000, std::nan(""), 0, 360, 0.06, 0, fqMonthly, fqMonthly, kArrears,
-                             amNormal, kLoanDate, 365);
+             house.Calculate(250000, std::nan(""), 0, 360, 0.06, 0, Pay(fqMonthly), Cmp(fqMonthly),
+                             kArrears, Meth(amNormal), kLoanDate, 365);
          },
          OutOfRange("Down payment percent" + kPercentRange)},
         {"extra amount 1e12",
          [] {
              TequAcceleratedPmt accelerated;
-             accelerated.Calculate(100000, 360, 6, 13, 1e12L, fqMonthly, fqMonthly, kArrears,
-                                   amNormal, kLoanDate, 365);
+             accelerated.Calculate(100000, 360, Pct(6), 13, 1e12L, Pay(fqMonthly), Cmp(fqMonthly),
+                                   kArrears, Meth(amNormal), kLoanDate, 365);
          },
          OutOfRange("Extra amount paid" + kMoneyRange)},
         {"accelerated at 150 %",
          [] {
              TequAcceleratedPmt accelerated;
-             accelerated.Calculate(100000, 360, 150, 13, 100, fqMonthly, fqMonthly, kArrears,
-                                   amNormal, kLoanDate, 365);
+             accelerated.Calculate(100000, 360, Pct(150), 13, 100, Pay(fqMonthly), Cmp(fqMonthly),
+                                   kArrears, Meth(amNormal), kLoanDate, 365);
          },
          OutOfRange("Annual rate" + kPercentRange)},
         {"balloon 1e40",
          [] {
              TequBalloonPmt balloon;
-             balloon.Calculate(100000, 0.06, 0, 60, 1e40L, fqMonthly, fqMonthly, kArrears,
+             balloon.Calculate(100000, 0.06, 0, 60, 1e40L, Pay(fqMonthly), Cmp(fqMonthly), kArrears,
                                kLoanDate, 365);
          },
          OutOfRange("Balloon payment" + kMoneyRange)},
         {"remaining balance at -100 %",
          [] {
              TequRemainingBalance remaining;
-             remaining.Calculate(100000, 360, -100, 12, fqMonthly, fqMonthly, kArrears, amNormal,
-                                 kLoanDate, 365);
+             remaining.Calculate(100000, 360, Pct(-100), 12, Pay(fqMonthly), Cmp(fqMonthly),
+                                 kArrears, Meth(amNormal), kLoanDate, 365);
          },
          OutOfRange("Annual rate" + kPercentRange)},
         // 900,000,000 a month for 360 months at -99 % a year (-8.25 % a month) is worth
@@ -694,8 +719,8 @@ TEST(EquationRangeTest, TakesTheLargestValuesTheFieldsHold) {
     // A i / (1 - (1 + i)^-12) from the annuity formula.
     const long double i = 0.999999L / 12;
     TequLoan loan;
-    loan.Calculate(999999999.99L, 12, 0.999999, 0, fqMonthly, fqMonthly, kArrears, amNormal,
-                   kLoanDate, 365);
+    loan.Calculate(999999999.99L, 12, 0.999999, 0, Pay(fqMonthly), Cmp(fqMonthly), kArrears,
+                   Meth(amNormal), kLoanDate, 365);
     EXPECT_CENTS(loan.Payment, testing::LevelPayment(999999999.99L, i, 12));
 }
 
