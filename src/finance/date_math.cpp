@@ -18,11 +18,7 @@ constexpr int UnixEpochDay = 25569;
 constexpr std::int64_t MinChronoYear = -32767;
 constexpr std::int64_t MaxChronoYear = 32767;
 
-struct Ymd {
-    int Year;
-    int Month;
-    int Day;
-};
+using Ymd = CivilDate;
 
 chr::sys_days ToSys(int day) {
     return chr::sys_days{chr::days{day - UnixEpochDay}};
@@ -105,6 +101,11 @@ int DayIn(chr::year_month month, int day) {
 
 int LastDayIn(chr::year_month month) {
     return DayIn(month, DaysIn(month));
+}
+
+// A day inside a month (not rolled over).
+Ymd InMonth(chr::year_month month, int day) {
+    return {YearOf(month), MonthNumberOf(month), day};
 }
 
 bool IsLastDay(const Ymd& date) {
@@ -271,6 +272,20 @@ int TcalcDateMathEx::StepBack(int frequency, int day) const {
     return MonthsBack(MonthsOfFrequency(frequency), day);
 }
 
+CivilDate TcalcDateMathEx::SplitDay(int day) const {
+    if (day != m_knownDay) {
+        m_knownDate = Split(day);
+        m_knownDay = day;
+    }
+    return m_knownDate;
+}
+
+int TcalcDateMathEx::Reached(const CivilDate& date) const {
+    m_knownDay = FirstDayOf(date.Year, date.Month) + date.Day - 1;
+    m_knownDate = date;
+    return m_knownDay;
+}
+
 // The anchor day held inside a month of the given length (a zero or oversized anchor day
 // never leaves the month).
 int TcalcDateMathEx::ClampedAnchorDay(int monthLength) const {
@@ -278,21 +293,21 @@ int TcalcDateMathEx::ClampedAnchorDay(int monthLength) const {
 }
 
 int TcalcDateMathEx::MonthsForward(int months, int day) const {
-    const Ymd date = Split(day);
+    const Ymd date = SplitDay(day);
     const chr::year_month target = MonthOf(date) + chr::months{months};
     if (IsLastDay(date)) {
         if (MonthEndAnchor)
-            return LastDayIn(target);
+            return Reached(InMonth(target, DaysIn(target)));
         // The series left its anchor day only because February is short.
         if (date.Month == 2)
-            return DayIn(target, ClampedAnchorDay(DaysIn(target)));
+            return Reached(InMonth(target, ClampedAnchorDay(DaysIn(target))));
     }
     // A 29th or 30th heading for February lands on February's last day here.
-    return DayIn(target, std::min(date.Day, DaysIn(target)));
+    return Reached(InMonth(target, std::min(date.Day, DaysIn(target))));
 }
 
 int TcalcDateMathEx::MonthsBack(int months, int day) const {
-    const Ymd date = Split(day);
+    const Ymd date = SplitDay(day);
     const chr::year_month target = MonthOf(date) - chr::months{months};
     const int length = DaysIn(MonthOf(date));
     const bool shortMonthEnd = date.Day >= 28 && length != 31;
@@ -300,29 +315,29 @@ int TcalcDateMathEx::MonthsBack(int months, int day) const {
     if (shortMonthEnd && !lateInThirtyDayMonth) {
         if (date.Month == 2) {
             if (MonthEndAnchor)
-                return LastDayIn(target);
-            return DayIn(target, ClampedAnchorDay(DaysIn(target)));
+                return Reached(InMonth(target, DaysIn(target)));
+            return Reached(InMonth(target, ClampedAnchorDay(DaysIn(target))));
         }
         if (MonthEndAnchor)
-            return LastDayIn(target);
+            return Reached(InMonth(target, DaysIn(target)));
     }
-    return DayIn(target, std::min(date.Day, DaysIn(target)));
+    return Reached(InMonth(target, std::min(date.Day, DaysIn(target))));
 }
 
 int TcalcDateMathEx::YearForward(int day) const {
-    const Ymd date = Split(day);
+    const Ymd date = SplitDay(day);
     const chr::year_month target = MonthOf(date) + chr::years{1};
     if (MonthEndAnchor && date.Month == 2 && IsLastDay(date))
-        return LastDayIn(target);
-    return DayIn(target, std::min(date.Day, DaysIn(target)));
+        return Reached(InMonth(target, DaysIn(target)));
+    return Reached(InMonth(target, std::min(date.Day, DaysIn(target))));
 }
 
 int TcalcDateMathEx::YearBack(int day) const {
-    const Ymd date = Split(day);
+    const Ymd date = SplitDay(day);
     const chr::year_month target = MonthOf(date) - chr::years{1};
     if (MonthEndAnchor && date.Month == 2 && IsLastDay(date))
-        return LastDayIn(target);
-    return DayIn(target, std::min(date.Day, DaysIn(target)));
+        return Reached(InMonth(target, DaysIn(target)));
+    return Reached(InMonth(target, std::min(date.Day, DaysIn(target))));
 }
 
 // ---------------------------------------------------------------------------
@@ -415,7 +430,10 @@ int TcalcDateMathEx::HalfMonthBack(int day) const {
 void TcalcDateMathEx::SetResult(int periods, int oddDays, Extended periodLength) {
     WholePeriods = periods;
     OddDays = oddDays;
-    FractionalPeriods = periods + oddDays / periodLength;
+    // No odd days adds nothing: the extended division is left out where it
+    // cannot change the sum (the usual case, a gap of whole periods).
+    FractionalPeriods =
+        oddDays == 0 ? static_cast<Extended>(periods) : periods + oddDays / periodLength;
 }
 
 // Steps back from later while the stepped date stays at or above earlier

@@ -31,6 +31,13 @@ int DaysInMonth(int year, int month);
 /// Gregorian leap year (proleptic before 1582).
 bool IsLeapYear(int year);
 
+/// Year, month (1..12) and day of month.
+struct CivilDate {
+    int Year = 0;
+    int Month = 0;
+    int Day = 0;
+};
+
 /// Steps payment dates by a frequency code, keeps month-end series on month
 /// ends, implements the twice-monthly rules and counts periods and odd days
 /// between two dates. Dates are whole day numbers: every operation truncates
@@ -86,6 +93,12 @@ public:
     std::uint8_t TwiceMonthlyRule = tmHalfMonth;
 
 private:
+    /// The civil date of day, taken from the last date a step produced or split when it is
+    /// the same day (a series steps on from the date it just reached).
+    CivilDate SplitDay(int day) const;
+    /// Day number of a valid civil date, remembered with it.
+    int Reached(const CivilDate& date) const;
+
     int StepForward(int frequency, int day) const;
     int StepBack(int frequency, int day) const;
     int TwiceMonthlyForward(int day) const;
@@ -101,6 +114,9 @@ private:
     int HalfMonthPeriodsBetween(int later, int earlier);
     int CountBack(int frequency, int later, int earlier, bool inclusive, int& reached) const;
     void SetResult(int periods, int oddDays, Extended periodLength);
+
+    mutable int m_knownDay = MinDayNumber - 1;
+    mutable CivilDate m_knownDate;
 };
 
 } // namespace calvora
