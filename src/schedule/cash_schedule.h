@@ -7,6 +7,7 @@
 #include "schedule/transactions.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace calvora {
 
@@ -142,6 +143,12 @@ protected:
     void SolveThenComputeRows();
     /// The compound-interest row arithmetic of the normal and Canadian schedules.
     void AmortizeRows(bool reportUnpaidInterest);
+    /// Whole periods of the gap between earlier and the later event at index
+    /// (PeriodsBetween by frequency, anchored on later); the odd days are left
+    /// in m_measuredGaps[index]. A gap measured before from the same dates,
+    /// frequency and anchor is not measured again.
+    std::int32_t MeasureGap(std::size_t index, int frequency, const TCashInputClass& later,
+                            const TCashInputClass& earlier);
     /// Frequency by which the gap after event q is measured; -1 for plain days.
     virtual int GapFrequency(const TCashInputClass& q) const;
     /// Event whose period start decides the first-period shape, the frequency of
@@ -237,6 +244,21 @@ protected:
     bool m_rejectOverflow = true;
     TequFinancial m_financial;
     TcalcDateMathEx m_dates;
+
+    /// A gap before an event as PeriodsBetween measured it, with what it was
+    /// measured from. A calculation prepares its periods more than once (and
+    /// the term search once per count tried) over mostly unchanged events.
+    struct MeasuredGap {
+        TDateTime Later = 0;
+        TDateTime Earlier = 0;
+        int Frequency = -1;
+        std::int32_t AnchorDay = 0;
+        bool MonthEnd = false;
+        std::int32_t WholePeriods = 0;
+        std::int32_t OddDays = 0;
+    };
+    /// Indexed by the later event; cleared with every SetInputs.
+    std::vector<MeasuredGap> m_measuredGaps;
 };
 
 } // namespace calvora

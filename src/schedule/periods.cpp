@@ -22,6 +22,25 @@ void TCash_Schedule_Base::FirstPeriodReference(std::size_t& index, int& startFre
     fractionFrequency = startFrequency;
 }
 
+std::int32_t TCash_Schedule_Base::MeasureGap(std::size_t index, int frequency,
+                                             const TCashInputClass& later,
+                                             const TCashInputClass& earlier) {
+    MeasuredGap& gap = m_measuredGaps[index];
+    const bool known = gap.Frequency == frequency && gap.Later == later.Date &&
+                       gap.Earlier == earlier.Date && gap.AnchorDay == later.AnchorDay &&
+                       gap.MonthEnd == later.MonthEndSeries;
+    if (!known) {
+        gap.WholePeriods = m_dates.PeriodsBetween(frequency, later.Date, earlier.Date);
+        gap.OddDays = m_dates.OddDays;
+        gap.Later = later.Date;
+        gap.Earlier = earlier.Date;
+        gap.Frequency = frequency;
+        gap.AnchorDay = later.AnchorDay;
+        gap.MonthEnd = later.MonthEndSeries;
+    }
+    return gap.WholePeriods;
+}
+
 void TCash_Schedule_Base::PreparePeriods() {
     TCashInputsList& events = Events();
     m_wholePeriodsTotal = 0;
@@ -38,6 +57,7 @@ void TCash_Schedule_Base::PreparePeriods() {
         }
     }
 
+    m_measuredGaps.resize(events.Count());
     for (std::size_t i = events.Count() - 1; i >= 1; --i) {
         TCashInputClass& later = events[i];
         const TCashInputClass& earlier = events[i - 1];
@@ -47,8 +67,8 @@ void TCash_Schedule_Base::PreparePeriods() {
             later.OddDays = DaysBetween(later.Date, earlier.Date);
             later.WholePeriods = 0;
         } else {
-            later.WholePeriods = m_dates.PeriodsBetween(frequency, later.Date, earlier.Date);
-            later.OddDays = m_dates.OddDays;
+            later.WholePeriods = MeasureGap(i, frequency, later, earlier);
+            later.OddDays = m_measuredGaps[i].OddDays;
         }
         m_wholePeriodsTotal += later.WholePeriods;
     }

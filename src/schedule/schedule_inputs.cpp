@@ -72,6 +72,7 @@ void TCash_Schedule_Base::SetInputs(TCashInputsList* events, bool rateUnknown, b
     m_firstPaymentIndex = -1;
     m_firstPaymentFrequency = (*events)[0].PaymentFrequency;
     m_dates.TwiceMonthlyRule = events->DateMath.TwiceMonthlyRule;
+    m_measuredGaps.clear();
 
     if (WholeDay((*events)[1].Date) < WholeDay((*events)[0].Date) + m_prepaidDays) {
         RaiseCashScheduleError(1019);
