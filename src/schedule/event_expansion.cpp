@@ -71,13 +71,16 @@ void TCash_Schedule_Base::ExpandEvents() {
     }
 
     // Built into a new list in one pass: inserting each period in place would
-    // move the tail of the list once per period.
+    // move the tail of the list once per period. Each period is copied from
+    // the one before it where it is stored (the room is reserved, so the
+    // previous period stays in place).
     std::vector<TCashInputClass> expanded;
     expanded.reserve(expandedCount);
     for (TCashInputClass& event : items) {
-        TCashInputClass source = std::move(event);
-        while (source.Count > 1) {
-            TCashInputClass next(source);
+        expanded.push_back(std::move(event));
+        while (expanded.back().Count > 1) {
+            TCashInputClass& source = expanded.back();
+            TCashInputClass& next = expanded.emplace_back(source);
             next.Count = static_cast<std::int16_t>(source.Count - 1);
             SetAnchorFrom(source);
             next.Date = m_dates.NextDate(source.PaymentFrequency, source.Date);
@@ -91,10 +94,7 @@ void TCash_Schedule_Base::ExpandEvents() {
             }
             source.Count = 1;
             source.LastDate = 0;
-            expanded.push_back(std::move(source));
-            source = std::move(next);
         }
-        expanded.push_back(std::move(source));
     }
     items = std::move(expanded);
 }
