@@ -1,10 +1,11 @@
 #pragma once
 
 #include "finance/financial_types.h"
+#include "schedule/row_label.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <type_traits>
 #include <vector>
 
 namespace calvora {
@@ -20,7 +21,7 @@ public:
     /// 0 for the loan row, then 1, 2, ...
     std::int32_t PeriodNumber = 0;
     /// "#/Yr" text (at most 8 characters) filled by the amortization tool.
-    std::string Label;
+    TRowLabel Label;
     /// Money paid in this period (for the loan row: what is paid at origination).
     Extended Payment = 0;
     /// Money lent in this period.
@@ -56,6 +57,9 @@ public:
     /// While set, the row's interest amounts are not rounded.
     bool RateUnknown = false;
 };
+
+// Rows are plain values: a schedule's rows are built, copied and cleared in bulk.
+static_assert(std::is_trivially_copyable_v<TTransactionClass>);
 
 /// The owning list of rows a schedule produces.
 class TTransactionsList {
