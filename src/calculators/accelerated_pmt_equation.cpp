@@ -25,19 +25,13 @@ void TequAcceleratedPmt::Validate() const {
         RaiseCashScheduleError(1046);
 }
 
-void TequAcceleratedPmt::Calculate(Extended amount, std::int32_t periods, double annualRate,
-                                   std::int32_t extraStart, Extended extraAmount,
-                                   TPaymentFrequency paymentFrequency,
-                                   TCompounding compoundingFrequency, TPaymentTiming paymentTiming,
-                                   TAmortMethod amortMethod, TDateTime loanDate,
-                                   std::int32_t daysPerYear) {
-    StoreCodes(paymentFrequency, compoundingFrequency, paymentTiming, amortMethod, loanDate,
-               daysPerYear);
-    Amount = amount;
-    Periods = periods;
-    AnnualRate = annualRate;
-    ExtraStart = extraStart;
-    ExtraAmount = extraAmount;
+TAcceleratedResult TequAcceleratedPmt::Calculate(const TAcceleratedInputs& inputs) {
+    StoreTerms(inputs.Terms);
+    Amount = inputs.Amount;
+    Periods = inputs.Periods;
+    AnnualRate = inputs.AnnualRate;
+    ExtraStart = inputs.ExtraStart;
+    ExtraAmount = inputs.ExtraAmount;
     Payment = 0;
     RequireMoneyInputs({{"Amount of loan", Amount}, {"Extra amount paid", ExtraAmount}});
     RequirePercentInputs({{"Annual rate", PercentOfFraction(AnnualRate)}});
@@ -83,6 +77,7 @@ void TequAcceleratedPmt::Calculate(Extended amount, std::int32_t periods, double
     Payment = regularPayment;
     NewPeriods = (ExtraStart - 1) + raisedCount;
     InterestSaved = saved;
+    return {Payment, NewPeriods, InterestSaved};
 }
 
 void TequAcceleratedPmt::BuildRaisedEvents(const TCashInputClass& loan, Extended regularPayment,

@@ -6,6 +6,26 @@
 
 namespace calvora {
 
+/// A loan and the extra amount paid from a given payment on.
+struct TAcceleratedInputs {
+    Extended Amount = 0;
+    std::int32_t Periods = 0;
+    /// A fraction (0.06 for 6 %).
+    double AnnualRate = 0;
+    /// Payment number from which the extra amount is added (1 = every payment).
+    std::int32_t ExtraStart = 0;
+    Extended ExtraAmount = 0;
+    TLoanTerms Terms;
+};
+
+/// The regular payment, the term with the extra amount and the interest the
+/// extra amount saves.
+struct TAcceleratedResult {
+    Extended Payment = 0;
+    std::int32_t NewPeriods = 0;
+    Extended InterestSaved = 0;
+};
+
 /// A loan whose payment is raised by an extra amount from a given payment on:
 /// finds the regular payment, the shorter term and the interest saved.
 class TequAcceleratedPmt : public TequLoanEquation {
@@ -32,11 +52,7 @@ public:
     /// 32767 payments), EConvertError "Value is not within required range" for
     /// an amount or rate beyond the fields or a result too large to show, and
     /// the schedule's errors.
-    void Calculate(Extended amount, std::int32_t periods, double annualRate,
-                   std::int32_t extraStart, Extended extraAmount,
-                   TPaymentFrequency paymentFrequency, TCompounding compoundingFrequency,
-                   TPaymentTiming paymentTiming, TAmortMethod amortMethod, TDateTime loanDate,
-                   std::int32_t daysPerYear);
+    TAcceleratedResult Calculate(const TAcceleratedInputs& inputs);
 
 private:
     void Validate() const;

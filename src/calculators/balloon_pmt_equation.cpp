@@ -60,18 +60,15 @@ Extended TequBalloonPmt::FittedInterest(const TCash_Schedule_Base& schedule) con
     return interest;
 }
 
-void TequBalloonPmt::Calculate(Extended amount, double annualRate, Extended payment,
-                               std::int32_t balloonPeriod, Extended balloon,
-                               TPaymentFrequency paymentFrequency,
-                               TCompounding compoundingFrequency, TPaymentTiming paymentTiming,
-                               TDateTime loanDate, std::int32_t daysPerYear) {
-    StoreCodes(paymentFrequency, compoundingFrequency, paymentTiming, TAmortMethod::Normal,
-               loanDate, daysPerYear);
-    Amount = amount;
-    AnnualRate = annualRate;
-    Payment = payment;
-    BalloonPeriod = balloonPeriod;
-    Balloon = balloon;
+TBalloonResult TequBalloonPmt::Calculate(const TBalloonInputs& inputs) {
+    TLoanTerms terms = inputs.Terms;
+    terms.Method = TAmortMethod::Normal;
+    StoreTerms(terms);
+    Amount = inputs.Amount;
+    AnnualRate = inputs.AnnualRate;
+    Payment = inputs.Payment;
+    BalloonPeriod = inputs.BalloonPeriod;
+    Balloon = inputs.Balloon;
     SolvedFor = SolvedFor::None;
     RequireMoneyInputs(
         {{"Amount of loan", Amount}, {"Periodic payment", Payment}, {"Balloon payment", Balloon}});
@@ -109,6 +106,7 @@ void TequBalloonPmt::Calculate(Extended amount, double annualRate, Extended paym
                          {"Periodic payment", Payment},
                          {"Balloon payment", Balloon},
                          {"Total interest", TotalInterest}});
+    return {Amount, AnnualRate, Payment, BalloonPeriod, Balloon, TotalInterest, SolvedFor};
 }
 
 } // namespace calvora

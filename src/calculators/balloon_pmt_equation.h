@@ -6,6 +6,32 @@
 
 namespace calvora {
 
+/// The values of a balloon loan; a zero marks the unknown. The terms' method
+/// is not used.
+struct TBalloonInputs {
+    Extended Amount = 0;
+    /// A fraction (0.08 for 8 %).
+    double AnnualRate = 0;
+    Extended Payment = 0;
+    /// Payment number at which the balloon is paid.
+    std::int32_t BalloonPeriod = 0;
+    Extended Balloon = 0;
+    TLoanTerms Terms;
+};
+
+/// A balloon loan after its calculation.
+struct TBalloonResult {
+    Extended Amount = 0;
+    /// A fraction.
+    double AnnualRate = 0;
+    Extended Payment = 0;
+    std::int32_t BalloonPeriod = 0;
+    /// What the last row really pays.
+    Extended Balloon = 0;
+    Extended TotalInterest = 0;
+    calvora::SolvedFor Solved = calvora::SolvedFor::None;
+};
+
 /// Regular payments followed by a final balloon payment. Solves the loan
 /// amount, the rate, the payment, the balloon amount or the period at which a
 /// given balloon falls due. The method is always "Normal".
@@ -34,10 +60,7 @@ public:
     /// within required range" (an amount or rate beyond the fields, a result
     /// too large to show; the buffers then keep their values) and the
     /// schedule's errors.
-    void Calculate(Extended amount, double annualRate, Extended payment, std::int32_t balloonPeriod,
-                   Extended balloon, TPaymentFrequency paymentFrequency,
-                   TCompounding compoundingFrequency, TPaymentTiming paymentTiming,
-                   TDateTime loanDate, std::int32_t daysPerYear);
+    TBalloonResult Calculate(const TBalloonInputs& inputs);
 
 private:
     calvora::SolvedFor Validate() const;

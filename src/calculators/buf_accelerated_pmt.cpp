@@ -51,14 +51,18 @@ TbufAcceleratedPmt::Shape TbufAcceleratedPmt::MakeShape() {
 }
 
 void TbufAcceleratedPmt::Calculate() {
-    Rec& values = Values();
-    const TLoanCodes codes = LoanCodesOf(values);
-    m_equation.Calculate(values.Amount, values.Periods, RateFractionOf(values), values.ExtraStart,
-                         values.ExtraAmount, codes.PaymentFrequency, codes.Compounding,
-                         codes.Timing, codes.Method, LoanDate(), DaysPerYear());
+    Solve(Values(), m_equation, Dating());
+}
+
+SolvedFor TbufAcceleratedPmt::Solve(Rec& values, TequAcceleratedPmt& equation,
+                                    const TLoanDating& dating) {
+    const TAcceleratedResult result =
+        equation.Calculate({values.Amount, values.Periods, RateFractionOf(values),
+                            values.ExtraStart, values.ExtraAmount, LoanTermsOf(values, dating)});
     // A negative extra amount can stretch the term beyond a 16-bit count.
-    values.NewPeriods = CheckedCount16(m_equation.NewPeriods);
-    values.InterestSaved = m_equation.InterestSaved;
+    values.NewPeriods = CheckedCount16(result.NewPeriods);
+    values.InterestSaved = result.InterestSaved;
+    return SolvedFor::None;
 }
 
 } // namespace calvora

@@ -36,6 +36,12 @@ public:
 
     /// Finds the periods to pay off and the interest saved; solves nothing else.
     void Calculate() override;
+    /// The Calc of a values record on `equation` (which keeps what it solved
+    /// last), dated `dating`: what Calculate runs with the settings' loan date
+    /// and year length, and what the command line runs with its own. The
+    /// record changes only when the equation succeeds.
+    static SolvedFor Solve(TransferRec& values, TequAcceleratedPmt& equation,
+                           const TLoanDating& dating);
 
     /// What this calculator keeps, copies, stores and prints.
     static Shape MakeShape();

@@ -9,19 +9,20 @@ TbufAutomobileLoan::Shape TbufAutomobileLoan::MakeShape() {
 }
 
 void TbufAutomobileLoan::Calculate() {
-    TransferRec& values = Values();
-    const TLoanCodes codes = LoanCodesOf(values);
-    m_equation.Calculate(values.Price, values.DownPayment, values.Amount, values.Periods,
-                         RateFractionOf(values), values.Payment, codes.PaymentFrequency,
-                         codes.Compounding, codes.Timing, codes.Method, LoanDate(), DaysPerYear());
-    StoreSolvedLoanValue(values, m_equation);
-    values.TotalInterest = m_equation.TotalInterest;
-    values.Amount = m_equation.Amount;
-    values.DownPayment = m_equation.DownPayment;
-    values.Price = m_equation.Price;
-    values.TotalPaid = m_equation.TotalPaid;
-    values.DownPercent = m_equation.DownPercent;
-    SetLastSolved(m_equation.SolvedFor);
+    SetLastSolved(Solve(Values(), m_equation, Dating()));
+}
+
+SolvedFor TbufAutomobileLoan::Solve(TransferRec& values, TequLoanLessDownPayment& equation,
+                                    const TLoanDating& dating) {
+    const TDownPaymentResult result =
+        equation.Calculate({values.Price, values.DownPayment, LoanInputsOf(values, dating)});
+    StoreSolvedLoanValue(values, result.Loan);
+    values.Amount = result.Loan.Amount;
+    values.DownPayment = result.DownPayment;
+    values.Price = result.Price;
+    values.TotalPaid = result.TotalPaid;
+    values.DownPercent = result.DownPercent;
+    return result.Loan.Solved;
 }
 
 } // namespace calvora

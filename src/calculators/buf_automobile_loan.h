@@ -20,6 +20,12 @@ public:
     /// payment (the payment when none is zero); the loan amount is the price
     /// less the down payment when both are given.
     void Calculate() override;
+    /// The Calc of a values record on `equation` (which keeps what it solved
+    /// last), dated `dating`: what Calculate runs with the settings' loan date
+    /// and year length, and what the command line runs with its own. The
+    /// record changes only when the equation succeeds.
+    static SolvedFor Solve(TransferRec& values, TequLoanLessDownPayment& equation,
+                           const TLoanDating& dating);
 
     /// What this calculator keeps, copies, stores and prints.
     static Shape MakeShape();

@@ -46,31 +46,33 @@ TbufBalloonPmt::Shape TbufBalloonPmt::MakeShape() {
 }
 
 void TbufBalloonPmt::Calculate() {
-    Rec& values = Values();
-    const TLoanCodes codes = LoanCodesOf(values);
-    m_equation.Calculate(values.Amount, RateFractionOf(values), values.Payment,
-                         values.BalloonPeriod, values.Balloon, codes.PaymentFrequency,
-                         codes.Compounding, codes.Timing, LoanDate(), DaysPerYear());
-    switch (m_equation.SolvedFor) {
+    SetLastSolved(Solve(Values(), m_equation, Dating()));
+}
+
+SolvedFor TbufBalloonPmt::Solve(Rec& values, TequBalloonPmt& equation, const TLoanDating& dating) {
+    const TBalloonResult result =
+        equation.Calculate({values.Amount, RateFractionOf(values), values.Payment,
+                            values.BalloonPeriod, values.Balloon, LoanTermsOf(values, dating)});
+    switch (result.Solved) {
     case SolvedFor::Amount:
-        values.Amount = static_cast<double>(m_equation.Amount);
+        values.Amount = static_cast<double>(result.Amount);
         break;
     case SolvedFor::Rate:
-        values.AnnualRate = static_cast<float>(PercentOfFraction(m_equation.AnnualRate));
+        values.AnnualRate = static_cast<float>(PercentOfFraction(result.AnnualRate));
         break;
     case SolvedFor::Payment:
-        values.Payment = static_cast<double>(m_equation.Payment);
+        values.Payment = static_cast<double>(result.Payment);
         break;
     case SolvedFor::BalloonPeriod:
-        values.BalloonPeriod = CheckedCount16(m_equation.BalloonPeriod);
+        values.BalloonPeriod = CheckedCount16(result.BalloonPeriod);
         break;
     default:
         break;
     }
     // Solved or given, the balloon shown is what the last payment really is.
-    values.Balloon = static_cast<double>(m_equation.Balloon);
-    values.TotalInterest = static_cast<double>(m_equation.TotalInterest);
-    SetLastSolved(m_equation.SolvedFor);
+    values.Balloon = static_cast<double>(result.Balloon);
+    values.TotalInterest = static_cast<double>(result.TotalInterest);
+    return result.Solved;
 }
 
 } // namespace calvora

@@ -40,14 +40,13 @@ TbufLoan::Shape TbufLoan::MakeShape() {
 }
 
 void TbufLoan::Calculate() {
-    Rec& values = Values();
-    const TLoanCodes codes = LoanCodesOf(values);
-    m_equation.Calculate(values.Amount, values.Periods, RateFractionOf(values), values.Payment,
-                         codes.PaymentFrequency, codes.Compounding, codes.Timing, codes.Method,
-                         LoanDate(), DaysPerYear());
-    StoreSolvedLoanValue(values, m_equation);
-    values.TotalInterest = m_equation.TotalInterest;
-    SetLastSolved(m_equation.SolvedFor);
+    SetLastSolved(Solve(Values(), m_equation, Dating()));
+}
+
+SolvedFor TbufLoan::Solve(Rec& values, TequLoan& equation, const TLoanDating& dating) {
+    const TLoanResult result = equation.Calculate(LoanInputsOf(values, dating));
+    StoreSolvedLoanValue(values, result);
+    return result.Solved;
 }
 
 } // namespace calvora

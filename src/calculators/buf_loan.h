@@ -33,6 +33,11 @@ public:
     /// Solves the zero value (1 amount, 2 periods, 3 rate, 4 payment; with no
     /// zero the value solved before) and the interest for the term.
     void Calculate() override;
+    /// The Calc of a values record on `equation` (which keeps what it solved
+    /// last), dated `dating`: what Calculate runs with the settings' loan date
+    /// and year length, and what the command line runs with its own. The
+    /// record changes only when the equation succeeds.
+    static SolvedFor Solve(TransferRec& values, TequLoan& equation, const TLoanDating& dating);
 
     /// What this calculator keeps, copies, stores and prints.
     static Shape MakeShape();

@@ -9,21 +9,21 @@ TbufMortgageLoan::Shape TbufMortgageLoan::MakeShape() {
 }
 
 void TbufMortgageLoan::Calculate() {
-    TransferRec& values = Values();
-    const TLoanCodes codes = LoanCodesOf(values);
-    m_equation.Calculate(static_cast<double>(values.Price),
-                         static_cast<double>(values.DownPercent) / 100, values.Amount,
-                         values.Periods, RateFractionOf(values), values.Payment,
-                         codes.PaymentFrequency, codes.Compounding, codes.Timing, codes.Method,
-                         LoanDate(), DaysPerYear());
-    StoreSolvedLoanValue(values, m_equation);
-    values.TotalInterest = m_equation.TotalInterest;
-    values.Price = m_equation.Price;
-    values.DownPercent = PercentOfFraction(m_equation.DownFraction);
-    values.Amount = m_equation.Amount;
+    SetLastSolved(Solve(Values(), m_equation, Dating()));
+}
+
+SolvedFor TbufMortgageLoan::Solve(TransferRec& values, TequLoanLessPctDown& equation,
+                                  const TLoanDating& dating) {
+    const TPctDownResult result = equation.Calculate({static_cast<double>(values.Price),
+                                                      static_cast<double>(values.DownPercent) / 100,
+                                                      LoanInputsOf(values, dating)});
+    StoreSolvedLoanValue(values, result.Loan);
+    values.Price = result.Price;
+    values.DownPercent = PercentOfFraction(result.DownFraction);
+    values.Amount = result.Loan.Amount;
     values.TotalPaid = values.Amount + values.TotalInterest;
-    values.DownPayment = m_equation.DownPayment;
-    SetLastSolved(m_equation.SolvedFor);
+    values.DownPayment = result.DownPayment;
+    return result.Loan.Solved;
 }
 
 } // namespace calvora

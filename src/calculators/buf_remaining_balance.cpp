@@ -41,13 +41,17 @@ TbufRemainingBalance::Shape TbufRemainingBalance::MakeShape() {
 }
 
 void TbufRemainingBalance::Calculate() {
-    Rec& values = Values();
-    const TLoanCodes codes = LoanCodesOf(values);
-    m_equation.Calculate(values.Amount, values.Periods, FractionOfPercent(values.AnnualRate),
-                         values.BalanceAfter, codes.PaymentFrequency, codes.Compounding,
-                         codes.Timing, codes.Method, LoanDate(), DaysPerYear());
-    values.Payment = m_equation.Payment;
-    values.Balance = m_equation.Balance;
+    Solve(Values(), m_equation, Dating());
+}
+
+SolvedFor TbufRemainingBalance::Solve(Rec& values, TequRemainingBalance& equation,
+                                      const TLoanDating& dating) {
+    const TRemainingBalanceResult result =
+        equation.Calculate({values.Amount, values.Periods, FractionOfPercent(values.AnnualRate),
+                            values.BalanceAfter, LoanTermsOf(values, dating)});
+    values.Payment = result.Payment;
+    values.Balance = result.Balance;
+    return SolvedFor::None;
 }
 
 } // namespace calvora

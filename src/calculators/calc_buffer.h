@@ -58,6 +58,13 @@ struct TBufferShape {
     bool CentreOnPaperWidth = false;
 };
 
+/// The loan date (day number) and the days per year of the daily rate a
+/// calculation is made with.
+struct TLoanDating {
+    TDateTime LoanDate = 0;
+    std::int32_t DaysPerYear = 365;
+};
+
 /// Middle of an 8.5-inch page, where the two report columns meet.
 inline constexpr double kReportCentre = 4.25;
 
@@ -251,6 +258,7 @@ protected:
     /// equation takes them.
     TDateTime LoanDate() const { return m_settings.AssumedStartDate(); }
     std::int32_t DaysPerYear() const { return DaysInYear(m_settings.Fields().YearLengthText); }
+    TLoanDating Dating() const { return {LoanDate(), DaysPerYear()}; }
 
 private:
     void CopyOptions(const Opt& from, Opt& to) const {

@@ -83,25 +83,20 @@ std::vector<TReportLine<Rec>> LoanChoiceLines(int periodLabel, int compoundingLa
     return lines;
 }
 
-/// The typed codes a loan equation takes from a record's choices: payment
-/// frequency, compounding, payment timing and amortization method (always
-/// "Normal" for a record without one). List rows become codes here only.
-struct TLoanCodes {
-    TPaymentFrequency PaymentFrequency = TPaymentFrequency::Monthly;
-    TCompounding Compounding = CompoundingEvery(TPaymentFrequency::Monthly);
-    TPaymentTiming Timing = TPaymentTiming::Arrears;
-    TAmortMethod Method = TAmortMethod::Normal;
-};
-
+/// The terms a loan equation takes from a record's choices (the method always
+/// "Normal" for a record without one) and a dating. List rows become typed
+/// codes here only.
 template <class Rec>
-TLoanCodes LoanCodesOf(const Rec& rec) {
-    TLoanCodes codes;
-    codes.PaymentFrequency = PaymentFrequencyAtRow(rec.PaymentPeriod.Index);
-    codes.Compounding = CompoundingAtRow(rec.Compounding.Index);
-    codes.Timing = PaymentTimingAtRow(rec.PaymentMethod.Index);
+TLoanTerms LoanTermsOf(const Rec& rec, const TLoanDating& dating) {
+    TLoanTerms terms;
+    terms.PaymentFrequency = PaymentFrequencyAtRow(rec.PaymentPeriod.Index);
+    terms.Compounding = CompoundingAtRow(rec.Compounding.Index);
+    terms.Timing = PaymentTimingAtRow(rec.PaymentMethod.Index);
     if constexpr (requires { rec.AmortMethod; })
-        codes.Method = AmortMethodAtRow(rec.AmortMethod.Index);
-    return codes;
+        terms.Method = AmortMethodAtRow(rec.AmortMethod.Index);
+    terms.LoanDate = dating.LoanDate;
+    terms.DaysPerYear = dating.DaysPerYear;
+    return terms;
 }
 
 /// The rate of a record, typed in percent, as the fraction the equations take.
@@ -110,26 +105,34 @@ double RateFractionOf(const Rec& rec) {
     return static_cast<double>(rec.AnnualRate) / 100;
 }
 
-/// Writes a plain loan's solved value into a record: the amount, the number of
-/// payments, the rate (a fraction, shown in percent) or the payment.
+/// A plain loan's values of a record: amount, number of payments, rate and
+/// payment.
 template <class Rec>
-void StoreSolvedLoanValue(Rec& rec, const TequLoan& equation) {
-    switch (equation.SolvedFor) {
+TLoanInputs LoanInputsOf(const Rec& rec, const TLoanDating& dating) {
+    return {rec.Amount, rec.Periods, RateFractionOf(rec), rec.Payment, LoanTermsOf(rec, dating)};
+}
+
+/// Writes a plain loan's solved value into a record (the rate in percent) and
+/// its interest for the term.
+template <class Rec>
+void StoreSolvedLoanValue(Rec& rec, const TLoanResult& result) {
+    switch (result.Solved) {
     case SolvedFor::Amount:
-        rec.Amount = equation.Amount;
+        rec.Amount = result.Amount;
         break;
     case SolvedFor::Periods:
-        rec.Periods = static_cast<decltype(rec.Periods)>(equation.Periods);
+        rec.Periods = static_cast<decltype(rec.Periods)>(result.Periods);
         break;
     case SolvedFor::Rate:
-        rec.AnnualRate = static_cast<float>(PercentOfFraction(equation.AnnualRate));
+        rec.AnnualRate = static_cast<float>(PercentOfFraction(result.AnnualRate));
         break;
     case SolvedFor::Payment:
-        rec.Payment = equation.Payment;
+        rec.Payment = result.Payment;
         break;
     default:
         break;
     }
+    rec.TotalInterest = result.TotalInterest;
 }
 
 } // namespace calvora

@@ -8,18 +8,18 @@
 
 namespace calvora {
 
-void TequLoan::StoreInputs(Extended amount, std::int32_t periods, double annualRate,
-                           Extended payment, TPaymentFrequency paymentFrequency,
-                           TCompounding compoundingFrequency, TPaymentTiming paymentTiming,
-                           TAmortMethod amortMethod, TDateTime loanDate, std::int32_t daysPerYear) {
-    StoreCodes(paymentFrequency, compoundingFrequency, paymentTiming, amortMethod, loanDate,
-               daysPerYear);
-    Amount = amount;
-    Periods = periods;
-    AnnualRate = annualRate;
-    Payment = payment;
+void TequLoan::StoreInputs(const TLoanInputs& inputs) {
+    StoreTerms(inputs.Terms);
+    Amount = inputs.Amount;
+    Periods = inputs.Periods;
+    AnnualRate = inputs.AnnualRate;
+    Payment = inputs.Payment;
     RequireMoneyInputs({{"Amount of loan", Amount}, {"Periodic payment", Payment}});
     RequirePercentInputs({{"Annual rate", PercentOfFraction(AnnualRate)}});
+}
+
+TLoanResult TequLoan::Result() const {
+    return {Amount, Periods, AnnualRate, Payment, TotalInterest, SolvedFor};
 }
 
 SolvedFor TequLoan::FindUnknown(calvora::SolvedFor whenNoneZero) const {
@@ -74,26 +74,17 @@ void TequLoan::SolvePurchaseLoan() {
     SolveLoan();
 }
 
-void TequLoan::Calculate(Extended amount, std::int32_t periods, double annualRate, Extended payment,
-                         TPaymentFrequency paymentFrequency, TCompounding compoundingFrequency,
-                         TPaymentTiming paymentTiming, TAmortMethod amortMethod, TDateTime loanDate,
-                         std::int32_t daysPerYear) {
-    StoreInputs(amount, periods, annualRate, payment, paymentFrequency, compoundingFrequency,
-                paymentTiming, amortMethod, loanDate, daysPerYear);
+TLoanResult TequLoan::Calculate(const TLoanInputs& inputs) {
+    StoreInputs(inputs);
     SolvedFor = FindUnknown(SolvedFor);
     SolveLoan();
+    return Result();
 }
 
-void TequLoanLessDownPayment::Calculate(Extended price, Extended downPayment, Extended amount,
-                                        std::int32_t periods, double annualRate, Extended payment,
-                                        TPaymentFrequency paymentFrequency,
-                                        TCompounding compoundingFrequency,
-                                        TPaymentTiming paymentTiming, TAmortMethod amortMethod,
-                                        TDateTime loanDate, std::int32_t daysPerYear) {
-    StoreInputs(amount, periods, annualRate, payment, paymentFrequency, compoundingFrequency,
-                paymentTiming, amortMethod, loanDate, daysPerYear);
-    Price = price;
-    DownPayment = downPayment;
+TDownPaymentResult TequLoanLessDownPayment::Calculate(const TDownPaymentInputs& inputs) {
+    StoreInputs(inputs.Loan);
+    Price = inputs.Price;
+    DownPayment = inputs.DownPayment;
     RequireMoneyInputs({{"Price", Price}, {"Down payment", DownPayment}});
     if (Price > 0 && DownPayment > 0) {
         Amount = Price - DownPayment;
@@ -115,18 +106,13 @@ void TequLoanLessDownPayment::Calculate(Extended price, Extended downPayment, Ex
                          {"Down payment", DownPayment},
                          {"Total principal and interest", TotalPaid},
                          {"Down payment percent", DownPercent}});
+    return {Result(), Price, DownPayment, TotalPaid, DownPercent};
 }
 
-void TequLoanLessPctDown::Calculate(double price, double downFraction, Extended amount,
-                                    std::int32_t periods, double annualRate, Extended payment,
-                                    TPaymentFrequency paymentFrequency,
-                                    TCompounding compoundingFrequency, TPaymentTiming paymentTiming,
-                                    TAmortMethod amortMethod, TDateTime loanDate,
-                                    std::int32_t daysPerYear) {
-    StoreInputs(amount, periods, annualRate, payment, paymentFrequency, compoundingFrequency,
-                paymentTiming, amortMethod, loanDate, daysPerYear);
-    Price = price;
-    DownFraction = downFraction;
+TPctDownResult TequLoanLessPctDown::Calculate(const TPctDownInputs& inputs) {
+    StoreInputs(inputs.Loan);
+    Price = inputs.Price;
+    DownFraction = inputs.DownFraction;
     RequireMoneyInputs({{"Price", Price}});
     if (Price > 0 && DownFraction > 0) {
         Amount = Price - Price * DownFraction;
@@ -151,6 +137,7 @@ void TequLoanLessPctDown::Calculate(double price, double downFraction, Extended 
                          {"Down payment", DownPayment},
                          {"Total principal and interest", TotalPaid},
                          {"Down payment percent", PercentOfFraction(DownFraction)}});
+    return {Result(), Price, DownFraction, DownPayment, TotalPaid};
 }
 
 } // namespace calvora

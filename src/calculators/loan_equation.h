@@ -6,6 +6,28 @@
 
 namespace calvora {
 
+/// The values of a plain loan; a zero marks the unknown.
+struct TLoanInputs {
+    Extended Amount = 0;
+    std::int32_t Periods = 0;
+    /// A fraction (0.08 for 8 %).
+    double AnnualRate = 0;
+    Extended Payment = 0;
+    TLoanTerms Terms;
+};
+
+/// A plain loan after its calculation: the four values, one of them solved,
+/// and the interest over the whole schedule.
+struct TLoanResult {
+    Extended Amount = 0;
+    std::int32_t Periods = 0;
+    /// A fraction.
+    double AnnualRate = 0;
+    Extended Payment = 0;
+    Extended TotalInterest = 0;
+    calvora::SolvedFor Solved = calvora::SolvedFor::None;
+};
+
 /// A plain loan: amount, number of payments, annual rate and periodic payment,
 /// one of which is solved. A zero input (amount or payment below 0.01, count 0,
 /// rate below 0.0001 unless the method is "No Interest") marks the unknown.
@@ -28,22 +50,37 @@ public:
     /// "Value is not within required range" (an amount, payment or rate beyond
     /// the fields, a result too large to show) and the schedule's errors; after
     /// an error the results of the previous calculation stay.
-    void Calculate(Extended amount, std::int32_t periods, double annualRate, Extended payment,
-                   TPaymentFrequency paymentFrequency, TCompounding compoundingFrequency,
-                   TPaymentTiming paymentTiming, TAmortMethod amortMethod, TDateTime loanDate,
-                   std::int32_t daysPerYear);
+    TLoanResult Calculate(const TLoanInputs& inputs);
+
+    /// The values and the interest of the last calculation.
+    TLoanResult Result() const;
 
 protected:
-    void StoreInputs(Extended amount, std::int32_t periods, double annualRate, Extended payment,
-                     TPaymentFrequency paymentFrequency, TCompounding compoundingFrequency,
-                     TPaymentTiming paymentTiming, TAmortMethod amortMethod, TDateTime loanDate,
-                     std::int32_t daysPerYear);
+    void StoreInputs(const TLoanInputs& inputs);
     /// The one zero input; with none, `whenNoneZero`.
     calvora::SolvedFor FindUnknown(calvora::SolvedFor whenNoneZero) const;
     /// Runs the loan with SolvedFor as the unknown and writes the solved value.
     void SolveLoan();
     /// A financed purchase: solves the one zero input or, with none, the payment.
     void SolvePurchaseLoan();
+};
+
+/// A purchase price less a cash down payment; the loan's amount may be left 0
+/// to follow from them.
+struct TDownPaymentInputs {
+    Extended Price = 0;
+    Extended DownPayment = 0;
+    TLoanInputs Loan;
+};
+
+struct TDownPaymentResult {
+    TLoanResult Loan;
+    Extended Price = 0;
+    Extended DownPayment = 0;
+    /// Interest plus loan amount.
+    Extended TotalPaid = 0;
+    /// Down payment as a percent of the price, one decimal; 0 without a price.
+    Extended DownPercent = 0;
 };
 
 /// A purchase price less a cash down payment, financed as a loan (the
@@ -60,10 +97,27 @@ public:
     /// The loan amount is price less down payment when both are given; a down
     /// payment above the price clears both. Price and down payment are held to
     /// the range of the money fields as well.
-    void Calculate(Extended price, Extended downPayment, Extended amount, std::int32_t periods,
-                   double annualRate, Extended payment, TPaymentFrequency paymentFrequency,
-                   TCompounding compoundingFrequency, TPaymentTiming paymentTiming,
-                   TAmortMethod amortMethod, TDateTime loanDate, std::int32_t daysPerYear);
+    TDownPaymentResult Calculate(const TDownPaymentInputs& inputs);
+};
+
+/// A purchase price less a percentage down; the loan's amount may be left 0
+/// to follow from them.
+struct TPctDownInputs {
+    double Price = 0;
+    /// Down payment as a fraction of the price (0.2 for 20 %).
+    double DownFraction = 0;
+    TLoanInputs Loan;
+};
+
+struct TPctDownResult {
+    TLoanResult Loan;
+    double Price = 0;
+    /// A fraction of the price.
+    double DownFraction = 0;
+    /// Price less loan amount.
+    Extended DownPayment = 0;
+    /// Interest plus loan amount.
+    Extended TotalPaid = 0;
 };
 
 /// A purchase price less a percentage down, financed as a loan (the
@@ -79,13 +133,10 @@ public:
     Extended TotalPaid = 0;
 
     /// The loan amount is the price less its down fraction when both are given.
-    /// A down fraction of 1 or more without a
-    /// price raises 1046, since no price can be derived from it. The price and
-    /// the down percentage are held to the range of their fields as well.
-    void Calculate(double price, double downFraction, Extended amount, std::int32_t periods,
-                   double annualRate, Extended payment, TPaymentFrequency paymentFrequency,
-                   TCompounding compoundingFrequency, TPaymentTiming paymentTiming,
-                   TAmortMethod amortMethod, TDateTime loanDate, std::int32_t daysPerYear);
+    /// A down fraction of 1 or more without a price raises 1046, since no price
+    /// can be derived from it. The price and the down percentage are held to
+    /// the range of their fields as well.
+    TPctDownResult Calculate(const TPctDownInputs& inputs);
 };
 
 } // namespace calvora

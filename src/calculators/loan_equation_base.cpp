@@ -62,16 +62,13 @@ void ZeroInputs::RequireAtMostOne() const {
 TequLoanEquation::TequLoanEquation()
     : LoanDate(TodayDate()) {}
 
-void TequLoanEquation::StoreCodes(TPaymentFrequency paymentFrequency,
-                                  TCompounding compoundingFrequency, TPaymentTiming paymentTiming,
-                                  TAmortMethod amortMethod, TDateTime loanDate,
-                                  std::int32_t daysPerYear) {
-    PaymentFrequency = paymentFrequency;
-    CompoundingFrequency = compoundingFrequency;
-    PaymentTiming = paymentTiming;
-    AmortMethod = amortMethod;
-    LoanDate = loanDate;
-    DaysPerYear = daysPerYear;
+void TequLoanEquation::StoreTerms(const TLoanTerms& terms) {
+    PaymentFrequency = terms.PaymentFrequency;
+    CompoundingFrequency = terms.Compounding;
+    PaymentTiming = terms.Timing;
+    AmortMethod = terms.Method;
+    LoanDate = terms.LoanDate;
+    DaysPerYear = terms.DaysPerYear;
 }
 
 TDateTime TequLoanEquation::FirstPaymentDate() {

@@ -29,6 +29,19 @@ std::uint8_t SeriesTypeOfMethod(int amortMethod);
 /// under "Interest Only".
 void CheckMethodRules(SolvedFor solved, TAmortMethod amortMethod, Extended rate);
 
+/// The terms every loan equation takes besides its values.
+struct TLoanTerms {
+    TPaymentFrequency PaymentFrequency = TPaymentFrequency::Monthly;
+    TCompounding Compounding = CompoundingEvery(TPaymentFrequency::Monthly);
+    TPaymentTiming Timing = TPaymentTiming::Arrears;
+    /// The balloon equation always amortizes "Normal" and ignores it.
+    TAmortMethod Method = TAmortMethod::Normal;
+    /// Loan date (day number).
+    TDateTime LoanDate = 0;
+    /// Days per year of the daily rate (360, 364, 365 or 366).
+    std::int32_t DaysPerYear = 365;
+};
+
 /// Counts the inputs that mark an unknown; the last one that matches is the
 /// value to solve.
 class ZeroInputs {
@@ -63,9 +76,7 @@ public:
 protected:
     TequLoanEquation();
 
-    void StoreCodes(TPaymentFrequency paymentFrequency, TCompounding compoundingFrequency,
-                    TPaymentTiming paymentTiming, TAmortMethod amortMethod, TDateTime loanDate,
-                    std::int32_t daysPerYear);
+    void StoreTerms(const TLoanTerms& terms);
 
     /// Date of the first payment: one period after the loan date in arrears,
     /// the loan date in advance.

@@ -28,17 +28,12 @@ void TequRemainingBalance::Validate() const {
         RaiseCashScheduleError(1033);
 }
 
-void TequRemainingBalance::Calculate(Extended amount, std::int32_t periods, Extended annualRate,
-                                     std::int32_t balanceAfter, TPaymentFrequency paymentFrequency,
-                                     TCompounding compoundingFrequency,
-                                     TPaymentTiming paymentTiming, TAmortMethod amortMethod,
-                                     TDateTime loanDate, std::int32_t daysPerYear) {
-    StoreCodes(paymentFrequency, compoundingFrequency, paymentTiming, amortMethod, loanDate,
-               daysPerYear);
-    Amount = amount;
-    Periods = periods;
-    AnnualRate = annualRate;
-    BalanceAfter = balanceAfter;
+TRemainingBalanceResult TequRemainingBalance::Calculate(const TRemainingBalanceInputs& inputs) {
+    StoreTerms(inputs.Terms);
+    Amount = inputs.Amount;
+    Periods = inputs.Periods;
+    AnnualRate = inputs.AnnualRate;
+    BalanceAfter = inputs.BalanceAfter;
     Payment = 0;
     RequireMoneyInputs({{"Amount of loan", Amount}});
     RequirePercentInputs({{"Annual rate", PercentOfFraction(AnnualRate)}});
@@ -50,6 +45,7 @@ void TequRemainingBalance::Calculate(Extended amount, std::int32_t periods, Exte
     RequireShownResults({{"Periodic payment", schedule->Result()}, {"Remaining balance", balance}});
     Payment = schedule->Result();
     Balance = balance;
+    return {Payment, Balance};
 }
 
 } // namespace calvora

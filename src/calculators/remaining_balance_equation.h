@@ -6,6 +6,23 @@
 
 namespace calvora {
 
+/// A loan and the payment after which its balance is wanted; every value must
+/// be given.
+struct TRemainingBalanceInputs {
+    Extended Amount = 0;
+    std::int32_t Periods = 0;
+    /// A fraction (0.06 for 6 %).
+    Extended AnnualRate = 0;
+    std::int32_t BalanceAfter = 0;
+    TLoanTerms Terms;
+};
+
+/// The periodic payment and the balance after payment BalanceAfter.
+struct TRemainingBalanceResult {
+    Extended Payment = 0;
+    Extended Balance = 0;
+};
+
 /// The balance still owed after a given payment of a loan whose payment is
 /// found first. Every input must be given; the payment is always solved.
 class TequRemainingBalance : public TequLoanEquation {
@@ -24,10 +41,7 @@ public:
     /// Periods), 1046 (more than 32767 payments), 1033 (a negative BalanceAfter),
     /// EConvertError "Value is not within required range" (an amount or rate
     /// beyond the fields, a result too large to show) and the schedule's errors.
-    void Calculate(Extended amount, std::int32_t periods, Extended annualRate,
-                   std::int32_t balanceAfter, TPaymentFrequency paymentFrequency,
-                   TCompounding compoundingFrequency, TPaymentTiming paymentTiming,
-                   TAmortMethod amortMethod, TDateTime loanDate, std::int32_t daysPerYear);
+    TRemainingBalanceResult Calculate(const TRemainingBalanceInputs& inputs);
 
 private:
     void Validate() const;

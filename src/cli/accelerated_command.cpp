@@ -1,4 +1,3 @@
-#include "calculators/accelerated_pmt_equation.h"
 #include "calculators/buf_accelerated_pmt.h"
 #include "cli/calc_text.h"
 #include "cli/cli_command.h"
@@ -25,20 +24,15 @@ int RunAcceleratedCommand(const std::vector<std::string>& args, std::ostream& ou
         const Extended extraAmount = options.Number("extra-amount");
         const LoanSettings settings = ReadLoanSettings(options);
 
-        TequAcceleratedPmt loan;
-        loan.Calculate(amount, periods, static_cast<double>(FractionOfPercent(rate)), extraStart,
-                       extraAmount, settings.PaymentFrequency, settings.Compounding,
-                       settings.Timing, settings.Method, settings.LoanDate, settings.DaysPerYear);
-
         TcalcAccPmtTransferRec rec;
         rec.Amount = amount;
         rec.Periods = static_cast<std::int16_t>(periods);
         rec.AnnualRate = static_cast<float>(rate);
         rec.ExtraStart = static_cast<std::int16_t>(extraStart);
         rec.ExtraAmount = extraAmount;
-        rec.NewPeriods = static_cast<std::int16_t>(loan.NewPeriods);
-        rec.InterestSaved = loan.InterestSaved;
         SetLoanChoices(rec, settings);
+        TequAcceleratedPmt loan;
+        TbufAcceleratedPmt::Solve(rec, loan, DatingOf(settings));
         if (WriteCalcText<TbufAcceleratedPmt>(result, options, rec,
                                               "Accelerated Payment Calculator"))
             return;

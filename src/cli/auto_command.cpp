@@ -1,5 +1,4 @@
 #include "calculators/buf_automobile_loan.h"
-#include "calculators/loan_equation.h"
 #include "cli/calc_text.h"
 #include "cli/cli_command.h"
 #include "cli/commands.h"
@@ -23,17 +22,11 @@ int RunAutoCommand(const std::vector<std::string>& args, std::ostream& out, std:
         const LoanValues values = ReadLoanValues(options);
         const LoanSettings settings = ReadLoanSettings(options);
 
+        auto rec = LoanRecord<TcalcAutomobileLoanTransferClass>(values, settings);
+        rec.Price = price;
+        rec.DownPayment = downPayment;
         TequLoanLessDownPayment loan;
-        loan.Calculate(price, downPayment, values.Amount, values.Periods,
-                       static_cast<double>(FractionOfPercent(values.RatePercent)), values.Payment,
-                       settings.PaymentFrequency, settings.Compounding, settings.Timing,
-                       settings.Method, settings.LoanDate, settings.DaysPerYear);
-
-        auto rec = LoanRecord<TcalcAutomobileLoanTransferClass>(loan, settings);
-        rec.TotalPaid = loan.TotalPaid;
-        rec.Price = loan.Price;
-        rec.DownPayment = loan.DownPayment;
-        rec.DownPercent = loan.DownPercent;
+        TbufAutomobileLoan::Solve(rec, loan, DatingOf(settings));
         if (WriteCalcText<TbufAutomobileLoan>(result, options, rec, "Automobile Loan Calculator"))
             return;
 
@@ -44,7 +37,7 @@ int RunAutoCommand(const std::vector<std::string>& args, std::ostream& out, std:
         ReportLoanSettings(report, settings);
         report.AddOutput("price", "Price of Car", MoneyValue(loan.Price));
         report.AddOutput("down_payment", "Down Payment Amount", MoneyValue(loan.DownPayment));
-        ReportLoanOutputs(report, loan);
+        ReportLoanOutputs(report, loan.Result());
         report.AddOutput("total_paid", "Total Principal & Interest", MoneyValue(loan.TotalPaid));
         report.AddOutput("down_percent", "Down Payment Percent", RateValue(loan.DownPercent));
         report.Write(result, options.Flag("json"));

@@ -1,4 +1,3 @@
-#include "calculators/balloon_pmt_equation.h"
 #include "calculators/buf_balloon_pmt.h"
 #include "cli/calc_text.h"
 #include "cli/cli_command.h"
@@ -25,19 +24,15 @@ int RunBalloonCommand(const std::vector<std::string>& args, std::ostream& out, s
         const Extended balloon = options.Number("balloon");
         const LoanSettings settings = ReadLoanSettings(options, false);
 
-        TequBalloonPmt loan;
-        loan.Calculate(amount, static_cast<double>(FractionOfPercent(rate)), payment, balloonPeriod,
-                       balloon, settings.PaymentFrequency, settings.Compounding, settings.Timing,
-                       settings.LoanDate, settings.DaysPerYear);
-
         TcalcBallPmtTransferRec rec;
-        rec.Amount = static_cast<double>(loan.Amount);
-        rec.AnnualRate = static_cast<float>(PercentOfFraction(loan.AnnualRate));
-        rec.Payment = static_cast<double>(loan.Payment);
-        rec.BalloonPeriod = static_cast<std::int16_t>(loan.BalloonPeriod);
-        rec.Balloon = static_cast<double>(loan.Balloon);
-        rec.TotalInterest = static_cast<double>(loan.TotalInterest);
+        rec.Amount = static_cast<double>(amount);
+        rec.AnnualRate = static_cast<float>(rate);
+        rec.Payment = static_cast<double>(payment);
+        rec.BalloonPeriod = static_cast<std::int16_t>(balloonPeriod);
+        rec.Balloon = static_cast<double>(balloon);
         SetLoanChoices(rec, settings);
+        TequBalloonPmt loan;
+        TbufBalloonPmt::Solve(rec, loan, DatingOf(settings));
         if (WriteCalcText<TbufBalloonPmt>(result, options, rec, "Balloon Payment Calculator"))
             return;
 

@@ -4,6 +4,7 @@
 #include "calculators/loan_equation.h"
 #include "cli/cli_command.h"
 #include "cli/cli_options.h"
+#include "cli/loan_values.h"
 
 #include <ostream>
 #include <string_view>
@@ -25,16 +26,20 @@ void SetLoanChoices(Rec& rec, const LoanSettings& settings) {
         SelectChoice(rec.AmortMethod, RowOf(settings.Method));
 }
 
-/// A values record with a plain loan's four values (the rate shown in
-/// percent), its interest for the term and its choices; the caller adds the rest.
+/// The loan date and year length the settings give the buffers.
+inline TLoanDating DatingOf(const LoanSettings& settings) {
+    return {settings.LoanDate, settings.DaysPerYear};
+}
+
+/// A values record with a plain loan's four values as typed (the rate in
+/// percent, as a window takes it) and its choices; the caller adds the rest.
 template <class Rec>
-Rec LoanRecord(const TequLoan& loan, const LoanSettings& settings) {
+Rec LoanRecord(const LoanValues& values, const LoanSettings& settings) {
     Rec rec;
-    rec.Amount = loan.Amount;
-    rec.Periods = static_cast<decltype(rec.Periods)>(loan.Periods);
-    rec.AnnualRate = static_cast<float>(PercentOfFraction(loan.AnnualRate));
-    rec.Payment = loan.Payment;
-    rec.TotalInterest = loan.TotalInterest;
+    rec.Amount = values.Amount;
+    rec.Periods = static_cast<decltype(rec.Periods)>(values.Periods);
+    rec.AnnualRate = static_cast<float>(values.RatePercent);
+    rec.Payment = values.Payment;
     SetLoanChoices(rec, settings);
     return rec;
 }

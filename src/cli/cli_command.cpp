@@ -55,7 +55,7 @@ LoanSettings ReadLoanSettings(const OptionSet& options, bool withMethod) {
         settings.Method = static_cast<TAmortMethod>(
             options.Choice("method", AmortizationMethodNames(), Code(settings.Method)));
     settings.LoanDate = options.Date("loan-date", DefaultLoanDate());
-    const long long days = options.Integer("days-per-year", settings.DaysPerYear);
+    const long long days = options.Integer("days-per-year", kDefaultDaysPerYear);
     if (days != 360 && days != 364 && days != 365 && days != 366)
         throw EUsageError("option --days-per-year: " + std::to_string(days) +
                           " is not one of 360, 364, 365, 366");

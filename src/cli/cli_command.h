@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculators/loan_codes.h"
+#include "calculators/loan_equation_base.h"
 #include "cli/cli_options.h"
 #include "cli/cli_output.h"
 
@@ -17,15 +17,11 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitCalculationError = 1;
 inline constexpr int kExitUsageError = 2;
 
-/// The codes and dates shared by the loan commands, as the windows default them.
-struct LoanSettings {
-    TPaymentFrequency PaymentFrequency = TPaymentFrequency::Monthly;
-    TCompounding Compounding = CompoundingEvery(TPaymentFrequency::Monthly);
-    TPaymentTiming Timing = TPaymentTiming::Arrears;
-    TAmortMethod Method = TAmortMethod::Normal;
-    TDateTime LoanDate = 0;
-    std::int32_t DaysPerYear = 360;
-};
+/// The codes and dates shared by the loan commands: the equations' terms.
+using LoanSettings = TLoanTerms;
+
+/// Days per year when --days-per-year is not given, as the windows default it.
+inline constexpr std::int32_t kDefaultDaysPerYear = 360;
 
 /// Option declarations of the loan settings (--frequency --compounding --timing
 /// --loan-date --days-per-year, and --method unless withMethod is false),

@@ -1,5 +1,4 @@
 #include "calculators/buf_loan.h"
-#include "calculators/loan_equation.h"
 #include "cli/calc_text.h"
 #include "cli/cli_command.h"
 #include "cli/commands.h"
@@ -18,20 +17,16 @@ int RunLoanCommand(const std::vector<std::string>& args, std::ostream& out, std:
         const LoanValues values = ReadLoanValues(options);
         const LoanSettings settings = ReadLoanSettings(options);
 
+        auto rec = LoanRecord<TcalcLoanTransferRec>(values, settings);
         TequLoan loan;
-        loan.Calculate(values.Amount, values.Periods,
-                       static_cast<double>(FractionOfPercent(values.RatePercent)), values.Payment,
-                       settings.PaymentFrequency, settings.Compounding, settings.Timing,
-                       settings.Method, settings.LoanDate, settings.DaysPerYear);
-
-        const auto rec = LoanRecord<TcalcLoanTransferRec>(loan, settings);
+        TbufLoan::Solve(rec, loan, DatingOf(settings));
         if (WriteCalcText<TbufLoan>(result, options, rec, "Loan Calculator"))
             return;
 
         ResultReport report("loan");
         ReportLoanInputs(report, values);
         ReportLoanSettings(report, settings);
-        ReportLoanOutputs(report, loan);
+        ReportLoanOutputs(report, loan.Result());
         report.Write(result, options.Flag("json"));
     });
 }

@@ -29,8 +29,8 @@ void ReportLoanInputs(ResultReport& report, const LoanValues& values) {
     report.AddInput("payment", MoneyValue(values.Payment));
 }
 
-void ReportLoanOutputs(ResultReport& report, const TequLoan& loan) {
-    const SolvedFor solved = loan.SolvedFor;
+void ReportLoanOutputs(ResultReport& report, const TLoanResult& loan) {
+    const SolvedFor solved = loan.Solved;
     report.AddOutput("amount", "Amount of Loan", MoneyValue(loan.Amount),
                      solved == SolvedFor::Amount);
     report.AddOutput("periods", "Total Periods (#)", CountValue(loan.Periods),

@@ -23,6 +23,6 @@ LoanValues ReadLoanValues(const OptionSet& options);
 void ReportLoanInputs(ResultReport& report, const LoanValues& values);
 /// The loan's four values after the calculation (the rate shown in percent)
 /// and its total interest.
-void ReportLoanOutputs(ResultReport& report, const TequLoan& loan);
+void ReportLoanOutputs(ResultReport& report, const TLoanResult& loan);
 
 } // namespace calvora::cli

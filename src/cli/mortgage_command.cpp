@@ -1,5 +1,4 @@
 #include "calculators/buf_mortgage_loan.h"
-#include "calculators/loan_equation.h"
 #include "cli/calc_text.h"
 #include "cli/cli_command.h"
 #include "cli/commands.h"
@@ -23,18 +22,11 @@ int RunMortgageCommand(const std::vector<std::string>& args, std::ostream& out, 
         const LoanValues values = ReadLoanValues(options);
         const LoanSettings settings = ReadLoanSettings(options);
 
+        auto rec = LoanRecord<TcalcMortgageLoanTransferClass>(values, settings);
+        rec.Price = price;
+        rec.DownPercent = downPercent;
         TequLoanLessPctDown loan;
-        loan.Calculate(static_cast<double>(price),
-                       static_cast<double>(FractionOfPercent(downPercent)), values.Amount,
-                       values.Periods, static_cast<double>(FractionOfPercent(values.RatePercent)),
-                       values.Payment, settings.PaymentFrequency, settings.Compounding,
-                       settings.Timing, settings.Method, settings.LoanDate, settings.DaysPerYear);
-
-        auto rec = LoanRecord<TcalcMortgageLoanTransferClass>(loan, settings);
-        rec.TotalPaid = loan.TotalPaid;
-        rec.Price = loan.Price;
-        rec.DownPayment = loan.DownPayment;
-        rec.DownPercent = PercentOfFraction(loan.DownFraction);
+        TbufMortgageLoan::Solve(rec, loan, DatingOf(settings));
         if (WriteCalcText<TbufMortgageLoan>(result, options, rec, "Mortgage Loan Calculator"))
             return;
 
@@ -47,7 +39,7 @@ int RunMortgageCommand(const std::vector<std::string>& args, std::ostream& out, 
         report.AddOutput("down_percent", "Down Payment Percent",
                          RateValue(PercentOfFraction(loan.DownFraction)));
         report.AddOutput("down_payment", "Down Payment Amount", MoneyValue(loan.DownPayment));
-        ReportLoanOutputs(report, loan);
+        ReportLoanOutputs(report, loan.Result());
         report.AddOutput("total_paid", "Total Principal & Interest", MoneyValue(loan.TotalPaid));
         report.Write(result, options.Flag("json"));
     });

@@ -1,5 +1,4 @@
 #include "calculators/buf_remaining_balance.h"
-#include "calculators/remaining_balance_equation.h"
 #include "cli/calc_text.h"
 #include "cli/cli_command.h"
 #include "cli/commands.h"
@@ -24,19 +23,14 @@ int RunRemainingBalanceCommand(const std::vector<std::string>& args, std::ostrea
         const std::int32_t balanceAfter = CountOption(options, "balance-after");
         const LoanSettings settings = ReadLoanSettings(options);
 
-        TequRemainingBalance loan;
-        loan.Calculate(amount, periods, FractionOfPercent(rate), balanceAfter,
-                       settings.PaymentFrequency, settings.Compounding, settings.Timing,
-                       settings.Method, settings.LoanDate, settings.DaysPerYear);
-
         TcalcRemBalTransferRec rec;
         rec.Amount = amount;
         rec.Periods = static_cast<std::int16_t>(periods);
         rec.AnnualRate = static_cast<float>(rate);
         rec.BalanceAfter = static_cast<std::int16_t>(balanceAfter);
-        rec.Balance = loan.Balance;
-        rec.Payment = loan.Payment;
         SetLoanChoices(rec, settings);
+        TequRemainingBalance loan;
+        TbufRemainingBalance::Solve(rec, loan, DatingOf(settings));
         if (WriteCalcText<TbufRemainingBalance>(result, options, rec,
                                                 "Remaining Balance Calculator"))
             return;

@@ -22,17 +22,18 @@ const TDateTime kLoanDate = EncodeDate(2026, 1, 1);
 constexpr TPaymentTiming kArrears = TPaymentTiming::Arrears;
 constexpr TPaymentTiming kAdvance = TPaymentTiming::Advance;
 
-// The cases are written in the numeric codes and in percent; the equations take typed
-// codes and fractions.
-constexpr TPaymentFrequency Pay(std::uint8_t code) {
-    return static_cast<TPaymentFrequency>(code);
+// The terms of the cases, written in the numeric codes, dated kLoanDate with 365 days a
+// year; the equations take typed codes.
+TLoanTerms Terms(std::uint8_t frequency, std::uint8_t compounding, TPaymentTiming timing,
+                 std::uint8_t method = amNormal) {
+    return {static_cast<TPaymentFrequency>(frequency),
+            static_cast<TCompounding>(compounding),
+            timing,
+            static_cast<TAmortMethod>(method),
+            kLoanDate,
+            365};
 }
-constexpr TCompounding Cmp(std::uint8_t code) {
-    return static_cast<TCompounding>(code);
-}
-constexpr TAmortMethod Meth(std::uint8_t code) {
-    return static_cast<TAmortMethod>(code);
-}
+// Rates in the cases are written in percent; the equations take fractions.
 constexpr double Pct(long double percent) {
     return static_cast<double>(FractionOfPercent(percent));
 }
@@ -70,8 +71,8 @@ protected:
     }
     void Run(TequLoan& loan, long double amount, int periods, double rateFraction,
              long double payment) const {
-        loan.Calculate(amount, periods, rateFraction, payment, Pay(GetParam().Frequency),
-                       Cmp(GetParam().Frequency), kArrears, Meth(amNormal), kLoanDate, 365);
+        loan.Calculate({amount, periods, rateFraction, payment,
+                        Terms(GetParam().Frequency, GetParam().Frequency, kArrears, amNormal)});
     }
 };
 
@@ -127,22 +128,19 @@ TEST(TequLoanTest, SolvesTheTermAndSolvesItAgainWhenAllFourAreGiven) {
     const long double i = 0.08L / 12;
     const long long expected = testing::PaymentCount(10000, 200, i);
     TequLoan loan;
-    loan.Calculate(10000, 0, 0.08, 200, Pay(fqMonthly), Cmp(fqMonthly), kArrears, Meth(amNormal),
-                   kLoanDate, 365);
+    loan.Calculate({10000, 0, 0.08, 200, Terms(fqMonthly, fqMonthly, kArrears, amNormal)});
     EXPECT_EQ(Code(loan.SolvedFor), 2);
     EXPECT_EQ(loan.Periods, expected);
 
     // The same object, all four values typed (a wrong count among them).
-    loan.Calculate(10000, 100, 0.08, 200, Pay(fqMonthly), Cmp(fqMonthly), kArrears, Meth(amNormal),
-                   kLoanDate, 365);
+    loan.Calculate({10000, 100, 0.08, 200, Terms(fqMonthly, fqMonthly, kArrears, amNormal)});
     EXPECT_EQ(Code(loan.SolvedFor), 2);
     EXPECT_EQ(loan.Periods, expected);
 }
 
 TEST(TequLoanTest, NoInterestTakesAZeroRateAsGivenAndDividesTheAmount) {
     TequLoan loan;
-    loan.Calculate(10000, 7, 0, 0, Pay(fqMonthly), Cmp(fqMonthly), kArrears, Meth(amNoInterest),
-                   kLoanDate, 365);
+    loan.Calculate({10000, 7, 0, 0, Terms(fqMonthly, fqMonthly, kArrears, amNoInterest)});
     EXPECT_EQ(Code(loan.SolvedFor), 4);
     EXPECT_CENTS(loan.Payment, Cents(10000.0L / 7));
     EXPECT_CENTS(loan.TotalInterest, 0);
@@ -152,21 +150,19 @@ TEST(TequLoanTest, TheMethodChoosesTheSchedule) {
     // Canadian: the nominal rate compounds half-yearly, (1.03)^(1/6) - 1 a month.
     const long double canadian = std::pow(1.03L, 1.0L / 6) - 1;
     TequLoan loan;
-    loan.Calculate(100000, 300, 0.06, 0, Pay(fqMonthly), Cmp(fqMonthly), kArrears, Meth(amCanadian),
-                   kLoanDate, 365);
+    loan.Calculate({100000, 300, 0.06, 0, Terms(fqMonthly, fqMonthly, kArrears, amCanadian)});
     EXPECT_CENTS(loan.Payment, testing::LevelPayment(100000, canadian, 300));
 
     // Rule of 78's: the payment is the normal one; the interest is the finance charge.
     TequLoan rule78;
-    rule78.Calculate(1000, 12, 0.12, 0, Pay(fqMonthly), Cmp(fqMonthly), kArrears, Meth(amRule78),
-                     kLoanDate, 365);
+    rule78.Calculate({1000, 12, 0.12, 0, Terms(fqMonthly, fqMonthly, kArrears, amRule78)});
     EXPECT_CENTS(rule78.Payment, 88.85);
     EXPECT_CENTS(rule78.TotalInterest, 12 * 88.85L - 1000);
 
     // Interest only: the payment is one period's interest.
     TequLoan interestOnly;
-    interestOnly.Calculate(100000, 360, 0.06, 0, Pay(fqMonthly), Cmp(fqMonthly), kArrears,
-                           Meth(amInterestOnly), kLoanDate, 365);
+    interestOnly.Calculate(
+        {100000, 360, 0.06, 0, Terms(fqMonthly, fqMonthly, kArrears, amInterestOnly)});
     EXPECT_EQ(Code(interestOnly.SolvedFor), 4);
     EXPECT_CENTS(interestOnly.Payment, 500);
 }
@@ -201,19 +197,19 @@ TEST(TequLoanTest, CanadianIgnoresTheChosenCompounding) {
                          << c.Periods << " payments, frequency " << int{c.Frequency}
                          << ", compounding " << int{compounding});
             TequLoan loan;
-            loan.Calculate(100000, c.Periods, 0.06, 0, Pay(c.Frequency), Cmp(compounding), kArrears,
-                           Meth(amCanadian), kLoanDate, 365);
+            loan.Calculate({100000, c.Periods, 0.06, 0,
+                            Terms(c.Frequency, compounding, kArrears, amCanadian)});
             EXPECT_CENTS(loan.Payment, c.Payment);
             EXPECT_CENTS(loan.TotalInterest, interest);
 
             // The term and the rate solve back from the payment.
             TequLoan term;
-            term.Calculate(100000, 0, 0.06, c.Payment, Pay(c.Frequency), Cmp(compounding), kArrears,
-                           Meth(amCanadian), kLoanDate, 365);
+            term.Calculate({100000, 0, 0.06, c.Payment,
+                            Terms(c.Frequency, compounding, kArrears, amCanadian)});
             EXPECT_EQ(term.Periods, c.Periods);
             TequLoan rate;
-            rate.Calculate(100000, c.Periods, 0, c.Payment, Pay(c.Frequency), Cmp(compounding),
-                           kArrears, Meth(amCanadian), kLoanDate, 365);
+            rate.Calculate({100000, c.Periods, 0, c.Payment,
+                            Terms(c.Frequency, compounding, kArrears, amCanadian)});
             EXPECT_NEAR(PercentOfFraction(rate.AnnualRate), 6.0, 0.001);
         }
     }
@@ -246,20 +242,19 @@ TEST(TequLoanTest, RejectsInputsWithTheCatalogueMessage) {
     for (const auto& c : kLoanErrors) {
         SCOPED_TRACE(c.Name);
         TequLoan loan;
-        EXPECT_THROW_MSG(loan.Calculate(c.Amount, c.Periods, c.Rate, c.Payment, Pay(fqMonthly),
-                                        Cmp(fqMonthly), kArrears, Meth(c.Method), kLoanDate, 365),
+        EXPECT_THROW_MSG(loan.Calculate({c.Amount, c.Periods, c.Rate, c.Payment,
+                                         Terms(fqMonthly, fqMonthly, kArrears, c.Method)}),
                          ECashScheduleException, c.Message);
     }
 }
 
 TEST(TequLoanTest, AFailedCalculationKeepsThePreviousResults) {
     TequLoan loan;
-    loan.Calculate(100000, 360, 0.06, 0, Pay(fqMonthly), Cmp(fqMonthly), kArrears, Meth(amNormal),
-                   kLoanDate, 365);
+    loan.Calculate({100000, 360, 0.06, 0, Terms(fqMonthly, fqMonthly, kArrears, amNormal)});
     const Extended interest = loan.TotalInterest;
-    EXPECT_THROW(loan.Calculate(0, 0, 0.06, 599.55L, Pay(fqMonthly), Cmp(fqMonthly), kArrears,
-                                Meth(amNormal), kLoanDate, 365),
-                 ECashScheduleException);
+    EXPECT_THROW(
+        loan.Calculate({0, 0, 0.06, 599.55L, Terms(fqMonthly, fqMonthly, kArrears, amNormal)}),
+        ECashScheduleException);
     EXPECT_EQ(Code(loan.SolvedFor), 4);
     EXPECT_EQ(loan.TotalInterest, interest);
     // The inputs of the failed calculation are kept.
@@ -270,8 +265,7 @@ TEST(TequLoanTest, PaymentsInAdvanceStartOnTheLoanDate) {
     // An annuity due: the first payment repays principal only.
     const long double i = 0.06L / 12;
     TequLoan loan;
-    loan.Calculate(100000, 360, 0.06, 0, Pay(fqMonthly), Cmp(fqMonthly), kAdvance, Meth(amNormal),
-                   kLoanDate, 365);
+    loan.Calculate({100000, 360, 0.06, 0, Terms(fqMonthly, fqMonthly, kAdvance, amNormal)});
     EXPECT_CENTS(loan.Payment, Cents(100000 / (testing::AnnuityFactor(i, 360) * (1 + i))));
 }
 
@@ -280,8 +274,7 @@ TEST(TequLoanTest, PaymentsInAdvanceStartOnTheLoanDate) {
 TEST(TequLoanLessDownPaymentTest, PriceLessDownPaymentIsFinanced) {
     const long double i = 0.07L / 12;
     TequLoanLessDownPayment car;
-    car.Calculate(30000, 5000, 0, 60, 0.07, 0, Pay(fqMonthly), Cmp(fqMonthly), kArrears,
-                  Meth(amNormal), kLoanDate, 365);
+    car.Calculate({30000, 5000, {0, 60, 0.07, 0, Terms(fqMonthly, fqMonthly, kArrears, amNormal)}});
     EXPECT_EQ(Code(car.SolvedFor), 4);
     EXPECT_CENTS(car.Amount, 25000);
     const long double payment = testing::LevelPayment(25000, i, 60);
@@ -293,8 +286,8 @@ TEST(TequLoanLessDownPaymentTest, PriceLessDownPaymentIsFinanced) {
 
 TEST(TequLoanLessDownPaymentTest, WithNoZeroValueThePaymentIsRecomputed) {
     TequLoanLessDownPayment car;
-    car.Calculate(30000, 5000, 25000, 60, 0.07, 123.45L, Pay(fqMonthly), Cmp(fqMonthly), kArrears,
-                  Meth(amNormal), kLoanDate, 365);
+    car.Calculate(
+        {30000, 5000, {25000, 60, 0.07, 123.45L, Terms(fqMonthly, fqMonthly, kArrears, amNormal)}});
     EXPECT_EQ(Code(car.SolvedFor), 4);
     EXPECT_CENTS(car.Payment, testing::LevelPayment(25000, 0.07L / 12, 60));
 }
@@ -302,8 +295,8 @@ TEST(TequLoanLessDownPaymentTest, WithNoZeroValueThePaymentIsRecomputed) {
 TEST(TequLoanLessDownPaymentTest, ADownPaymentAboveThePriceLeavesTheLoanToBeSolved) {
     const long double i = 0.06L / 12;
     TequLoanLessDownPayment car;
-    car.Calculate(20000, 25000, 5000, 48, 0.06, 400, Pay(fqMonthly), Cmp(fqMonthly), kArrears,
-                  Meth(amNormal), kLoanDate, 365);
+    car.Calculate(
+        {20000, 25000, {5000, 48, 0.06, 400, Terms(fqMonthly, fqMonthly, kArrears, amNormal)}});
     EXPECT_EQ(Code(car.SolvedFor), 1);
     const long double amount = testing::LoanAmount(400, i, 48);
     EXPECT_CENTS(car.Amount, amount);
@@ -315,8 +308,7 @@ TEST(TequLoanLessDownPaymentTest, ADownPaymentAboveThePriceLeavesTheLoanToBeSolv
 
 TEST(TequLoanLessDownPaymentTest, WithoutAPriceTheDownPercentIsZero) {
     TequLoanLessDownPayment car;
-    car.Calculate(0, 0, 20000, 48, 0.06, 0, Pay(fqMonthly), Cmp(fqMonthly), kArrears,
-                  Meth(amNormal), kLoanDate, 365);
+    car.Calculate({0, 0, {20000, 48, 0.06, 0, Terms(fqMonthly, fqMonthly, kArrears, amNormal)}});
     EXPECT_EQ(car.Price, 0);
     EXPECT_EQ(car.DownPercent, 0);
     EXPECT_TRUE(std::isfinite(static_cast<double>(car.DownPercent)));
@@ -325,8 +317,8 @@ TEST(TequLoanLessDownPaymentTest, WithoutAPriceTheDownPercentIsZero) {
 TEST(TequLoanLessDownPaymentTest, ASolvedRateIsStoredInPercent) {
     const long double payment = testing::LevelPayment(25000, 0.07L / 12, 60);
     TequLoanLessDownPayment car;
-    car.Calculate(30000, 5000, 0, 60, 0, payment, Pay(fqMonthly), Cmp(fqMonthly), kArrears,
-                  Meth(amNormal), kLoanDate, 365);
+    car.Calculate(
+        {30000, 5000, {0, 60, 0, payment, Terms(fqMonthly, fqMonthly, kArrears, amNormal)}});
     EXPECT_EQ(Code(car.SolvedFor), 3);
     EXPECT_NEAR(PercentOfFraction(car.AnnualRate),
                 static_cast<double>(100 * testing::AnnualRateFor(25000, payment, 60, 12)), 0.0001);
@@ -334,8 +326,8 @@ TEST(TequLoanLessDownPaymentTest, ASolvedRateIsStoredInPercent) {
 
 TEST(TequLoanLessPctDownTest, AMissingPriceFollowsFromLoanAndDownFraction) {
     TequLoanLessPctDown house;
-    house.Calculate(0, 0.2, 80000, 360, 0.06, 0, Pay(fqMonthly), Cmp(fqMonthly), kArrears,
-                    Meth(amNormal), kLoanDate, 365);
+    house.Calculate(
+        {0, 0.2, {80000, 360, 0.06, 0, Terms(fqMonthly, fqMonthly, kArrears, amNormal)}});
     EXPECT_EQ(Code(house.SolvedFor), 4);
     EXPECT_NEAR(house.Price, 100000, 1e-6);
     EXPECT_CENTS(house.DownPayment, 20000);
@@ -346,8 +338,8 @@ TEST(TequLoanLessPctDownTest, AMissingPriceFollowsFromLoanAndDownFraction) {
 TEST(TequLoanLessPctDownTest, PriceAndFractionGiveTheLoanAndASolvedRateStaysAFraction) {
     const long double payment = testing::LevelPayment(240000, 0.055L / 12, 300);
     TequLoanLessPctDown house;
-    house.Calculate(300000, 0.2, 0, 300, 0, payment, Pay(fqMonthly), Cmp(fqMonthly), kArrears,
-                    Meth(amNormal), kLoanDate, 365);
+    house.Calculate(
+        {300000, 0.2, {0, 300, 0, payment, Terms(fqMonthly, fqMonthly, kArrears, amNormal)}});
     EXPECT_EQ(Code(house.SolvedFor), 3);
     EXPECT_CENTS(house.Amount, 240000);
     EXPECT_NEAR(house.AnnualRate,
@@ -358,9 +350,10 @@ TEST(TequLoanLessPctDownTest, PriceAndFractionGiveTheLoanAndASolvedRateStaysAFra
 TEST(TequLoanLessPctDownTest, AllDownWithoutAPriceIsRejected) {
     // No price can be derived from a loan with 100 % down.
     TequLoanLessPctDown house;
-    EXPECT_THROW_MSG(house.Calculate(0, 1.0, 80000, 360, 0.06, 0, Pay(fqMonthly), Cmp(fqMonthly),
-                                     kArrears, Meth(amNormal), kLoanDate, 365),
-                     ECashScheduleException, kInvalidInputs);
+    EXPECT_THROW_MSG(
+        house.Calculate(
+            {0, 1.0, {80000, 360, 0.06, 0, Terms(fqMonthly, fqMonthly, kArrears, amNormal)}}),
+        ECashScheduleException, kInvalidInputs);
 }
 
 // --- Remaining balance ---------------------------------------------------------
@@ -372,8 +365,8 @@ TEST(TequRemainingBalanceTest, BalanceAfterAPaymentMatchesACentByCentAmortizatio
     for (int after : {1, 12, 180, 359}) {
         SCOPED_TRACE(after);
         TequRemainingBalance loan;
-        loan.Calculate(100000, 360, Pct(6), after, Pay(fqMonthly), Cmp(fqMonthly), kArrears,
-                       Meth(amNormal), kLoanDate, 365);
+        loan.Calculate(
+            {100000, 360, Pct(6), after, Terms(fqMonthly, fqMonthly, kArrears, amNormal)});
         EXPECT_CENTS(loan.Payment, payment);
         EXPECT_CENTS(loan.Balance, rows[static_cast<std::size_t>(after)].Balance);
     }
@@ -402,8 +395,8 @@ TEST(TequRemainingBalanceTest, RejectsMissingValues) {
         SCOPED_TRACE(c.Name);
         TequRemainingBalance loan;
         try {
-            loan.Calculate(c.Amount, c.Periods, Pct(c.Rate), c.After, Pay(fqMonthly),
-                           Cmp(fqMonthly), kArrears, Meth(amNormal), kLoanDate, 365);
+            loan.Calculate({c.Amount, c.Periods, Pct(c.Rate), c.After,
+                            Terms(fqMonthly, fqMonthly, kArrears, amNormal)});
             ADD_FAILURE() << "no error raised";
         } catch (const ECalvoraError& e) {
             EXPECT_EQ(std::string(e.what()), c.Message);
@@ -413,9 +406,9 @@ TEST(TequRemainingBalanceTest, RejectsMissingValues) {
 
 TEST(TequRemainingBalanceTest, PeriodsEqualToTheBalancePeriodRaiseAFinanceError) {
     TequRemainingBalance loan;
-    EXPECT_THROW(loan.Calculate(100000, 360, Pct(6), 360, Pay(fqMonthly), Cmp(fqMonthly), kArrears,
-                                Meth(amNormal), kLoanDate, 365),
-                 EFinanceException);
+    EXPECT_THROW(
+        loan.Calculate({100000, 360, Pct(6), 360, Terms(fqMonthly, fqMonthly, kArrears, amNormal)}),
+        EFinanceException);
 }
 
 // --- Accelerated payment -------------------------------------------------------
@@ -449,8 +442,8 @@ TEST(TequAcceleratedPmtTest, NewTermAndInterestSavedMatchACentByCentAmortization
         ASSERT_EQ(rows.back().Balance, 0);
 
         TequAcceleratedPmt loan;
-        loan.Calculate(c.Amount, c.Periods, Pct(c.RatePercent), c.ExtraStart, c.Extra,
-                       Pay(fqMonthly), Cmp(fqMonthly), kArrears, Meth(amNormal), kLoanDate, 365);
+        loan.Calculate({c.Amount, c.Periods, Pct(c.RatePercent), c.ExtraStart, c.Extra,
+                        Terms(fqMonthly, fqMonthly, kArrears, amNormal)});
         EXPECT_CENTS(loan.Payment, payment);
         EXPECT_EQ(loan.NewPeriods, static_cast<int>(payments.size()));
         EXPECT_CENTS(loan.InterestSaved, regularInterest - testing::TotalInterest(rows));
@@ -463,8 +456,7 @@ TEST(TequAcceleratedPmtTest, InterestSavedCountsTheLastPartPayment) {
     // a part-payment of 297.64, after 78881.99 interest (12 x 599.55 + 245 x 699.55 +
     // 297.64 - 100000), which saves 36956.46.
     TequAcceleratedPmt loan;
-    loan.Calculate(100000, 360, Pct(6), 13, 100, Pay(fqMonthly), Cmp(fqMonthly), kArrears,
-                   Meth(amNormal), kLoanDate, 365);
+    loan.Calculate({100000, 360, Pct(6), 13, 100, Terms(fqMonthly, fqMonthly, kArrears, amNormal)});
     EXPECT_EQ(loan.NewPeriods, 258);
     EXPECT_CENTS(loan.InterestSaved, 36956.46L);
 }
@@ -474,8 +466,8 @@ void ExpectTermKeptWithoutExtra(TPaymentTiming timing) {
     for (int start : {1, 2, 13, 200}) {
         SCOPED_TRACE(::testing::Message() << "from " << start);
         TequAcceleratedPmt loan;
-        loan.Calculate(100000, 360, Pct(6), start, 0, Pay(fqMonthly), Cmp(fqMonthly), timing,
-                       Meth(amNormal), kLoanDate, 365);
+        loan.Calculate(
+            {100000, 360, Pct(6), start, 0, Terms(fqMonthly, fqMonthly, timing, amNormal)});
         EXPECT_EQ(loan.NewPeriods, 360);
         EXPECT_CENTS(loan.InterestSaved, 0);
     }
@@ -493,16 +485,16 @@ TEST(TequAcceleratedPmtTest, NoExtraAmountKeepsTheTermInAdvance) {
 
 TEST(TequAcceleratedPmtTest, RejectsAStartOutsideTheTerm) {
     TequAcceleratedPmt loan;
-    EXPECT_THROW_MSG(loan.Calculate(100000, 360, Pct(6), 0, 100, Pay(fqMonthly), Cmp(fqMonthly),
-                                    kArrears, Meth(amNormal), kLoanDate, 365),
+    EXPECT_THROW_MSG(loan.Calculate({100000, 360, Pct(6), 0, 100,
+                                     Terms(fqMonthly, fqMonthly, kArrears, amNormal)}),
                      ECashScheduleException, "Extra payments can't start at period '0'");
-    EXPECT_THROW_MSG(loan.Calculate(100000, 360, Pct(6), 361, 100, Pay(fqMonthly), Cmp(fqMonthly),
-                                    kArrears, Meth(amNormal), kLoanDate, 365),
+    EXPECT_THROW_MSG(loan.Calculate({100000, 360, Pct(6), 361, 100,
+                                     Terms(fqMonthly, fqMonthly, kArrears, amNormal)}),
                      ECashScheduleException,
                      "'Increase Starts Period' can't be greater than 'Total Periods.'");
-    EXPECT_THROW_MSG(loan.Calculate(0, 360, Pct(0), 12, 100, Pay(fqMonthly), Cmp(fqMonthly),
-                                    kArrears, Meth(amNormal), kLoanDate, 365),
-                     ECashScheduleException, kTooManyUnknowns);
+    EXPECT_THROW_MSG(
+        loan.Calculate({0, 360, Pct(0), 12, 100, Terms(fqMonthly, fqMonthly, kArrears, amNormal)}),
+        ECashScheduleException, kTooManyUnknowns);
 }
 
 // --- Balloon payment -----------------------------------------------------------
@@ -530,8 +522,8 @@ TEST(TequBalloonPmtTest, BalloonIsWhatTheLastRowPays) {
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "solving " << int(c.Solved));
         TequBalloonPmt loan;
-        loan.Calculate(c.Amount, 0.06, c.Payment, 60, c.Balloon, Pay(fqMonthly), Cmp(fqMonthly),
-                       kArrears, kLoanDate, 365);
+        loan.Calculate(
+            {c.Amount, 0.06, c.Payment, 60, c.Balloon, Terms(fqMonthly, fqMonthly, kArrears)});
         EXPECT_EQ(Code(loan.SolvedFor), c.Solved);
         EXPECT_CENTS(loan.Balloon, c.ShownBalloon);
         EXPECT_CENTS(loan.TotalInterest, c.Interest);
@@ -544,8 +536,7 @@ TEST(TequBalloonPmtTest, BalloonIsWhatTheLastRowPays) {
 TEST(TequBalloonPmtTest, SolvesThePaymentBeforeAGivenBalloon) {
     const long double i = 0.06L / 12;
     TequBalloonPmt loan;
-    loan.Calculate(100000, 0.06, 0, 60, 50000, Pay(fqMonthly), Cmp(fqMonthly), kArrears, kLoanDate,
-                   365);
+    loan.Calculate({100000, 0.06, 0, 60, 50000, Terms(fqMonthly, fqMonthly, kArrears)});
     EXPECT_EQ(Code(loan.SolvedFor), 4);
     EXPECT_CENTS(loan.Payment,
                  Cents((100000 - 50000 * std::pow(1 + i, -60)) / testing::AnnuityFactor(i, 59)));
@@ -556,14 +547,12 @@ TEST(TequBalloonPmtTest, SolvesTheAmountAndTheRate) {
     const long double amount =
         Cents(700 * testing::AnnuityFactor(i, 59) + 50000 * std::pow(1 + i, -60));
     TequBalloonPmt byAmount;
-    byAmount.Calculate(0, 0.06, 700, 60, 50000, Pay(fqMonthly), Cmp(fqMonthly), kArrears, kLoanDate,
-                       365);
+    byAmount.Calculate({0, 0.06, 700, 60, 50000, Terms(fqMonthly, fqMonthly, kArrears)});
     EXPECT_EQ(Code(byAmount.SolvedFor), 1);
     EXPECT_CENTS(byAmount.Amount, amount);
 
     TequBalloonPmt byRate;
-    byRate.Calculate(amount, 0, 700, 60, 50000, Pay(fqMonthly), Cmp(fqMonthly), kArrears, kLoanDate,
-                     365);
+    byRate.Calculate({amount, 0, 700, 60, 50000, Terms(fqMonthly, fqMonthly, kArrears)});
     EXPECT_EQ(Code(byRate.SolvedFor), 3);
     EXPECT_NEAR(byRate.AnnualRate, 0.06, 0.000001); // a fraction
 }
@@ -580,8 +569,7 @@ TEST(TequBalloonPmtTest, FitsAGivenBalloonIntoTheTailOfTheLoan) {
     ASSERT_LT(n + 1, c);
 
     TequBalloonPmt loan;
-    loan.Calculate(10000, 0.08, 200, 0, 3000, Pay(fqMonthly), Cmp(fqMonthly), kArrears, kLoanDate,
-                   365);
+    loan.Calculate({10000, 0.08, 200, 0, 3000, Terms(fqMonthly, fqMonthly, kArrears)});
     EXPECT_EQ(Code(loan.SolvedFor), 9);
     EXPECT_EQ(loan.BalloonPeriod, n + 2);
     EXPECT_CENTS(loan.Balloon, rows[static_cast<std::size_t>(n + 1)].Balance +
@@ -615,8 +603,8 @@ TEST(TequBalloonPmtTest, RejectsMissingOrMeaninglessBalloons) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         TequBalloonPmt loan;
-        EXPECT_THROW_MSG(loan.Calculate(c.Amount, c.Rate, c.Payment, c.Period, c.Balloon,
-                                        Pay(fqMonthly), Cmp(fqMonthly), kArrears, kLoanDate, 365),
+        EXPECT_THROW_MSG(loan.Calculate({c.Amount, c.Rate, c.Payment, c.Period, c.Balloon,
+                                         Terms(fqMonthly, fqMonthly, kArrears)}),
                          ECashScheduleException, c.Message);
     }
 }
@@ -639,8 +627,8 @@ TEST(EquationRangeTest, RefusesWhatNoFieldHolds) {
     auto loan = [](long double amount, double rate, long double payment) {
         return [=] {
             TequLoan equation;
-            equation.Calculate(amount, 360, rate, payment, Pay(fqMonthly), Cmp(fqMonthly), kArrears,
-                               Meth(amNormal), kLoanDate, 365);
+            equation.Calculate(
+                {amount, 360, rate, payment, Terms(fqMonthly, fqMonthly, kArrears, amNormal)});
         };
     };
     struct Case {
@@ -657,50 +645,50 @@ TEST(EquationRangeTest, RefusesWhatNoFieldHolds) {
         {"car price 2e9",
          [] {
              TequLoanLessDownPayment car;
-             car.Calculate(2e9L, 5000, 0, 60, 0.07, 0, Pay(fqMonthly), Cmp(fqMonthly), kArrears,
-                           Meth(amNormal), kLoanDate, 365);
+             car.Calculate(
+                 {2e9L, 5000, {0, 60, 0.07, 0, Terms(fqMonthly, fqMonthly, kArrears, amNormal)}});
          },
          OutOfRange("Price" + kMoneyRange)},
         {"down payment infinite",
          [=] {
              TequLoanLessDownPayment car;
-             car.Calculate(25000, inf, 0, 60, 0.07, 0, Pay(fqMonthly), Cmp(fqMonthly), kArrears,
-                           Meth(amNormal), kLoanDate, 365);
+             car.Calculate(
+                 {25000, inf, {0, 60, 0.07, 0, Terms(fqMonthly, fqMonthly, kArrears, amNormal)}});
          },
          OutOfRange("Down payment" + kMoneyRange)},
         {"down percent NaN",
          [] {
              TequLoanLessPctDown house;
-             house.Calculate(250000, std::nan(""), 0, 360, 0.06, 0, Pay(fqMonthly), Cmp(fqMonthly),
-                             kArrears, Meth(amNormal), kLoanDate, 365);
+             house.Calculate({250000,
+                              std::nan(""),
+                              {0, 360, 0.06, 0, Terms(fqMonthly, fqMonthly, kArrears, amNormal)}});
          },
          OutOfRange("Down payment percent" + kPercentRange)},
         {"extra amount 1e12",
          [] {
              TequAcceleratedPmt accelerated;
-             accelerated.Calculate(100000, 360, Pct(6), 13, 1e12L, Pay(fqMonthly), Cmp(fqMonthly),
-                                   kArrears, Meth(amNormal), kLoanDate, 365);
+             accelerated.Calculate(
+                 {100000, 360, Pct(6), 13, 1e12L, Terms(fqMonthly, fqMonthly, kArrears, amNormal)});
          },
          OutOfRange("Extra amount paid" + kMoneyRange)},
         {"accelerated at 150 %",
          [] {
              TequAcceleratedPmt accelerated;
-             accelerated.Calculate(100000, 360, Pct(150), 13, 100, Pay(fqMonthly), Cmp(fqMonthly),
-                                   kArrears, Meth(amNormal), kLoanDate, 365);
+             accelerated.Calculate(
+                 {100000, 360, Pct(150), 13, 100, Terms(fqMonthly, fqMonthly, kArrears, amNormal)});
          },
          OutOfRange("Annual rate" + kPercentRange)},
         {"balloon 1e40",
          [] {
              TequBalloonPmt balloon;
-             balloon.Calculate(100000, 0.06, 0, 60, 1e40L, Pay(fqMonthly), Cmp(fqMonthly), kArrears,
-                               kLoanDate, 365);
+             balloon.Calculate({100000, 0.06, 0, 60, 1e40L, Terms(fqMonthly, fqMonthly, kArrears)});
          },
          OutOfRange("Balloon payment" + kMoneyRange)},
         {"remaining balance at -100 %",
          [] {
              TequRemainingBalance remaining;
-             remaining.Calculate(100000, 360, Pct(-100), 12, Pay(fqMonthly), Cmp(fqMonthly),
-                                 kArrears, Meth(amNormal), kLoanDate, 365);
+             remaining.Calculate(
+                 {100000, 360, Pct(-100), 12, Terms(fqMonthly, fqMonthly, kArrears, amNormal)});
          },
          OutOfRange("Annual rate" + kPercentRange)},
         // 900,000,000 a month for 360 months at -99 % a year (-8.25 % a month) is worth
@@ -719,8 +707,8 @@ TEST(EquationRangeTest, TakesTheLargestValuesTheFieldsHold) {
     // A i / (1 - (1 + i)^-12) from the annuity formula.
     const long double i = 0.999999L / 12;
     TequLoan loan;
-    loan.Calculate(999999999.99L, 12, 0.999999, 0, Pay(fqMonthly), Cmp(fqMonthly), kArrears,
-                   Meth(amNormal), kLoanDate, 365);
+    loan.Calculate(
+        {999999999.99L, 12, 0.999999, 0, Terms(fqMonthly, fqMonthly, kArrears, amNormal)});
     EXPECT_CENTS(loan.Payment, testing::LevelPayment(999999999.99L, i, 12));
 }
 
