@@ -46,13 +46,16 @@ public:
     QStringList copied;
 };
 
-// The text of a PDF file as pdftotext lays it out; empty when the tool is missing.
+// Whether pdftotext is installed; without it a test skips its check of the printed text.
+inline bool HavePdfToText() {
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+
+// The text of a PDF file as pdftotext lays it out; check HavePdfToText() first.
 inline QString PdfText(const QString& file) {
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (tool.isEmpty())
-        return {};
     QProcess process;
-    process.start(tool, {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), file, QStringLiteral("-")});
     process.waitForFinished(20000);
     return QString::fromUtf8(process.readAllStandardOutput());
 }

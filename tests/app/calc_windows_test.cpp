@@ -288,11 +288,7 @@ private slots:
         QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier);
         QTRY_VERIFY(m_app->output.pdfWritten);
         QCOMPARE(m_app->output.jobTitle, QString::fromUtf8(c.caption));
-        const QString printed = PdfText(m_app->output.pdfFile);
-        if (!printed.isEmpty()) {
-            QVERIFY2(printed.contains(QString::fromUtf8(c.caption)), qPrintable(printed));
-            QVERIFY2(printed.contains(QString::fromUtf8(c.solvedText)), qPrintable(printed));
-        }
+        const QString pdfFile = m_app->output.pdfFile;
 
         // "Last entered calculation" is the opening choice when nothing is stored.
         window->close();
@@ -317,18 +313,25 @@ private slots:
         if (QDateEdit* start = window->datePicker(QStringLiteral("oedStartDate")))
             QCOMPARE(start->date(), QDate(2026, 3, 1));
 
-        if (c.twoZeros.empty())
-            return;
-        const int markerBefore = window->shownMarker();
-        for (const Typed& typed : c.twoZeros)
-            TypeInto(*window, typed.field, QString::fromLatin1(typed.keys));
-        Press(*window, "btnCalc");
-        QCOMPARE(m_app->prompts.failed,
-                 QStringList{QStringLiteral("Too many unknowns. Enter only one zero value.")});
-        // The typed values stay, and the marker is as it was.
-        for (const Typed& typed : c.twoZeros)
-            QCOMPARE(FieldValue(*window, typed.field), 0.0);
-        QCOMPARE(window->shownMarker(), markerBefore);
+        if (!c.twoZeros.empty()) {
+            const int markerBefore = window->shownMarker();
+            for (const Typed& typed : c.twoZeros)
+                TypeInto(*window, typed.field, QString::fromLatin1(typed.keys));
+            Press(*window, "btnCalc");
+            QCOMPARE(m_app->prompts.failed,
+                     QStringList{QStringLiteral("Too many unknowns. Enter only one zero value.")});
+            // The typed values stay, and the marker is as it was.
+            for (const Typed& typed : c.twoZeros)
+                QCOMPARE(FieldValue(*window, typed.field), 0.0);
+            QCOMPARE(window->shownMarker(), markerBefore);
+        }
+
+        // The printed text last: without pdftotext only this check is skipped.
+        if (!HavePdfToText())
+            QSKIP("pdftotext (poppler-utils) is not installed: the printed text is not read");
+        const QString printed = PdfText(pdfFile);
+        QVERIFY2(printed.contains(QString::fromUtf8(c.caption)), qPrintable(printed));
+        QVERIFY2(printed.contains(QString::fromUtf8(c.solvedText)), qPrintable(printed));
     }
 
     void windowFacts_data() {

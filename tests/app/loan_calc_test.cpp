@@ -114,15 +114,7 @@ private slots:
         m_app->output.pdfFile = dir.filePath(QStringLiteral("loan.pdf"));
         QTest::keyClick(window, Qt::Key_P, Qt::AltModifier);
         QTRY_VERIFY(m_app->output.pdfWritten);
-        const QString text = PdfText(m_app->output.pdfFile);
-        if (!text.isEmpty()) {
-            QVERIFY2(text.contains(QStringLiteral("Loan Calculator 1")), qPrintable(text));
-            QVERIFY(text.contains(QStringLiteral("Amount of Loan?:")));
-            QVERIFY(text.contains(QStringLiteral("$100,000.00")));
-            // The printed rate has four decimals.
-            QVERIFY(text.contains(QStringLiteral("7.0000%")));
-            QVERIFY(text.contains(QStringLiteral("$665.30")));
-        }
+        const QString pdfFile = m_app->output.pdfFile;
         QCOMPARE(m_app->output.jobTitle, QStringLiteral("Loan Calculator 1"));
 
         // Edited but not calculated: closing keeps the values of the last Calc, Print or Copy.
@@ -158,6 +150,17 @@ private slots:
                  QStringList{QStringLiteral("Too many unknowns. Enter only one zero value.")});
         QCOMPARE(FieldValue(*window, "oedPV"), 2500.0);
         QCOMPARE(FieldValue(*window, "oedRate"), 8.5);
+
+        // The printed text last: without pdftotext only this check is skipped.
+        if (!HavePdfToText())
+            QSKIP("pdftotext (poppler-utils) is not installed: the printed text is not read");
+        const QString text = PdfText(pdfFile);
+        QVERIFY2(text.contains(QStringLiteral("Loan Calculator 1")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Amount of Loan?:")));
+        QVERIFY(text.contains(QStringLiteral("$100,000.00")));
+        // The printed rate has four decimals.
+        QVERIFY(text.contains(QStringLiteral("7.0000%")));
+        QVERIFY(text.contains(QStringLiteral("$665.30")));
     }
 
     // A user in Germany or France types the loan with the decimal comma and reads every

@@ -558,29 +558,23 @@ TEST(TequBalloonPmtTest, SolvesTheAmountAndTheRate) {
 }
 
 TEST(TequBalloonPmtTest, FitsAGivenBalloonIntoTheTailOfTheLoan) {
-    // A level loan paying 200 a month runs c payments; the balloon replaces the
-    // payments from the first one after which the balance is within the balloon.
-    const long double i = 0.08L / 12;
-    const long long c = testing::PaymentCount(10000, 200, i);
-    const auto rows = Amortize(10000, i, Level(200, static_cast<int>(c)));
-    long long n = c - 1;
-    while (n != 0 && rows[static_cast<std::size_t>(n)].Balance <= 3000)
-        --n;
-    ASSERT_LT(n + 1, c);
-
+    // python3, decimal, monthly interest rounded to cents: 10000 at 8 % paying 200 a
+    // month runs 62 payments and owes 3029.72 after payment 45 and 2849.92 after
+    // payment 46, the first balance within a balloon of 3000. The balloon is paid with
+    // payment 47: 2849.92 and that month's interest of 19.00, 2868.92; the interest
+    // is 46 x 200 + 2868.92 - 10000 = 2068.92.
     TequBalloonPmt loan;
     loan.Calculate({10000, 0.08, 200, 0, 3000, Terms(fqMonthly, fqMonthly, kArrears)});
     EXPECT_EQ(Code(loan.SolvedFor), 9);
-    EXPECT_EQ(loan.BalloonPeriod, n + 2);
-    EXPECT_CENTS(loan.Balloon, rows[static_cast<std::size_t>(n + 1)].Balance +
-                                   rows[static_cast<std::size_t>(n + 2)].Interest);
-    // The interest of the rows up to the balloon: the payments less the amount.
-    std::vector<long double> payments = Level(200, static_cast<int>(n + 1));
+    EXPECT_EQ(loan.BalloonPeriod, 47);
+    EXPECT_CENTS(loan.Balloon, 2868.92L);
+    EXPECT_CENTS(loan.TotalInterest, 2068.92L);
+    // 46 payments of 200 and the balloon pay the loan off exactly.
+    std::vector<long double> payments = Level(200, 46);
     payments.push_back(loan.Balloon);
-    const auto paid = Amortize(10000, i, payments);
+    const auto paid = Amortize(10000, 0.08L / 12, payments);
     EXPECT_CENTS(paid.back().Balance, 0);
     EXPECT_CENTS(loan.TotalInterest, testing::TotalInterest(paid));
-    EXPECT_CENTS(loan.TotalInterest, (n + 1) * 200 + loan.Balloon - 10000);
 }
 
 TEST(TequBalloonPmtTest, RejectsMissingOrMeaninglessBalloons) {

@@ -5,15 +5,12 @@
 // not produce. i is the rate per period (a fraction), n the number of payments
 // in arrears.
 
+#include "support/cents.h"
+
 #include <cmath>
 #include <vector>
 
 namespace calvora::testing {
-
-/// Money rounding to cents, half away from zero.
-inline long double Cents(long double x) {
-    return std::copysign(std::floor(std::fabs(x) * 100.0L + 0.5L + 1e-9L) / 100.0L, x);
-}
 
 /// Present value of n payments of 1: (1 - (1 + i)^-n) / i.
 inline long double AnnuityFactor(long double i, int n) {
