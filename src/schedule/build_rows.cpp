@@ -8,6 +8,12 @@
 
 namespace calvora {
 
+namespace {
+
+const TTransactionClass kBlankRow{};
+
+} // namespace
+
 Extended TCash_Schedule_Base::RoundedInterest(Extended value, bool rateUnknown) const {
     // During the rate search interest stays unrounded so that the final balance
     // moves smoothly with the trial rate.
@@ -47,7 +53,8 @@ void TCash_Schedule_Base::BuildRows() {
             if (k > 0) {
                 date = m_dates.NextDate(m_firstPaymentFrequency, date);
             }
-            TTransactionClass& row = m_rows.Add();
+            // Copied from a blank row: cheaper than clearing every new row in place.
+            TTransactionClass& row = m_rows.Add(kBlankRow);
             row.Date = date;
             row.PeriodNumber = number++;
             row.AnnualRate = m_annualRate;

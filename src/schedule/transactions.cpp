@@ -59,11 +59,6 @@ void TTransactionsList::Reserve(std::size_t count) {
     m_items.reserve(count);
 }
 
-TTransactionClass& TTransactionsList::Add(TTransactionClass row) {
-    m_items.push_back(std::move(row));
-    return m_items.back();
-}
-
 void TTransactionsList::CopyTo(TTransactionsList* target) const {
     if (target == nullptr) {
         RaiseCashScheduleError(1003);

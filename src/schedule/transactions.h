@@ -74,7 +74,8 @@ public:
 
     /// Appends a new zeroed row.
     TTransactionClass& Add() { return m_items.emplace_back(); }
-    TTransactionClass& Add(TTransactionClass row);
+    /// Appends a copy of row.
+    TTransactionClass& Add(const TTransactionClass& row) { return m_items.emplace_back(row); }
     void Clear() { m_items.clear(); }
     /// Room for count rows, taken over from the last list destroyed on this
     /// thread when that one had enough.
