@@ -50,10 +50,6 @@ TbufAcceleratedPmt::Shape TbufAcceleratedPmt::MakeShape() {
     return shape;
 }
 
-void TbufAcceleratedPmt::Calculate() {
-    Solve(Values(), m_equation, Dating());
-}
-
 SolvedFor TbufAcceleratedPmt::Solve(Rec& values, TequAcceleratedPmt& equation,
                                     const TLoanDating& dating) {
     const TAcceleratedResult result =

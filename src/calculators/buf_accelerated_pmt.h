@@ -29,25 +29,19 @@ using TcalcAccPmtOptionsTransferRec = TLoanOptionsRec;
 
 /// The accelerated payment calculator's buffer: how much sooner a loan is paid
 /// off, and how much interest is saved, by an extra amount on each payment.
-class TbufAcceleratedPmt : public TCalcBufferOf<TbufAcceleratedPmt, TcalcAccPmtTransferRec,
-                                                TcalcAccPmtOptionsTransferRec> {
+class TbufAcceleratedPmt : public TLoanBufferOf<TbufAcceleratedPmt, TcalcAccPmtTransferRec,
+                                                TcalcAccPmtOptionsTransferRec, TequAcceleratedPmt> {
 public:
-    using TCalcBufferOf::TCalcBufferOf;
+    using TLoanBufferOf::TLoanBufferOf;
 
-    /// Finds the periods to pay off and the interest saved; solves nothing else.
-    void Calculate() override;
-    /// The Calc of a values record on `equation` (which keeps what it solved
-    /// last), dated `dating`: what Calculate runs with the settings' loan date
-    /// and year length, and what the command line runs with its own. The
-    /// record changes only when the equation succeeds.
+    /// Finds the periods to pay off and the interest saved; solves nothing else
+    /// (LastSolved stays none).
+    /// The same on a given record, equation and dating (see TLoanDating).
     static SolvedFor Solve(TransferRec& values, TequAcceleratedPmt& equation,
                            const TLoanDating& dating);
 
     /// What this calculator keeps, copies, stores and prints.
     static Shape MakeShape();
-
-private:
-    TequAcceleratedPmt m_equation;
 };
 
 /// The accelerated payment buffer values that calculated last.

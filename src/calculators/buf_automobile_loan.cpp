@@ -8,10 +8,6 @@ TbufAutomobileLoan::Shape TbufAutomobileLoan::MakeShape() {
     return PurchaseLoanShape({"&Price of Car?:", "CarPriceValue", true});
 }
 
-void TbufAutomobileLoan::Calculate() {
-    SetLastSolved(Solve(Values(), m_equation, Dating()));
-}
-
 SolvedFor TbufAutomobileLoan::Solve(TransferRec& values, TequLoanLessDownPayment& equation,
                                     const TLoanDating& dating) {
     const TDownPaymentResult result =

@@ -45,10 +45,6 @@ TbufBalloonPmt::Shape TbufBalloonPmt::MakeShape() {
     return shape;
 }
 
-void TbufBalloonPmt::Calculate() {
-    SetLastSolved(Solve(Values(), m_equation, Dating()));
-}
-
 SolvedFor TbufBalloonPmt::Solve(Rec& values, TequBalloonPmt& equation, const TLoanDating& dating) {
     const TBalloonResult result =
         equation.Calculate({values.Amount, RateFractionOf(values), values.Payment,

@@ -36,26 +36,19 @@ struct TcalcBallPmtOptionsTransferRec : TCalcOptionsBase {
 
 /// The balloon payment calculator's buffer: regular payments and a final
 /// balloon; solves the amount, rate, payment, balloon or its period.
-class TbufBalloonPmt : public TCalcBufferOf<TbufBalloonPmt, TcalcBallPmtTransferRec,
-                                            TcalcBallPmtOptionsTransferRec> {
+class TbufBalloonPmt : public TLoanBufferOf<TbufBalloonPmt, TcalcBallPmtTransferRec,
+                                            TcalcBallPmtOptionsTransferRec, TequBalloonPmt> {
 public:
-    using TCalcBufferOf::TCalcBufferOf;
+    using TLoanBufferOf::TLoanBufferOf;
 
     /// Solves the zero value: 1 amount, 3 rate, 4 payment, 9 balloon period,
     /// 10 balloon; always the total interest.
-    void Calculate() override;
-    /// The Calc of a values record on `equation` (which keeps what it solved
-    /// last), dated `dating`: what Calculate runs with the settings' loan date
-    /// and year length, and what the command line runs with its own. The
-    /// record changes only when the equation succeeds.
+    /// The same on a given record, equation and dating (see TLoanDating).
     static SolvedFor Solve(TransferRec& values, TequBalloonPmt& equation,
                            const TLoanDating& dating);
 
     /// What this calculator keeps, copies, stores and prints.
     static Shape MakeShape();
-
-private:
-    TequBalloonPmt m_equation;
 };
 
 /// The balloon buffer values that calculated last.

@@ -39,10 +39,6 @@ TbufLoan::Shape TbufLoan::MakeShape() {
     return shape;
 }
 
-void TbufLoan::Calculate() {
-    SetLastSolved(Solve(Values(), m_equation, Dating()));
-}
-
 SolvedFor TbufLoan::Solve(Rec& values, TequLoan& equation, const TLoanDating& dating) {
     const TLoanResult result = equation.Calculate(LoanInputsOf(values, dating));
     StoreSolvedLoanValue(values, result);

@@ -26,24 +26,18 @@ using TcalcLoanOptionsTransferRec = TLoanOptionsRec;
 
 /// The loan calculator's buffer: amount, number of payments, annual rate and
 /// periodic payment, one of them solved by a plain loan equation.
-class TbufLoan : public TCalcBufferOf<TbufLoan, TcalcLoanTransferRec, TcalcLoanOptionsTransferRec> {
+class TbufLoan
+    : public TLoanBufferOf<TbufLoan, TcalcLoanTransferRec, TcalcLoanOptionsTransferRec, TequLoan> {
 public:
-    using TCalcBufferOf::TCalcBufferOf;
+    using TLoanBufferOf::TLoanBufferOf;
 
     /// Solves the zero value (1 amount, 2 periods, 3 rate, 4 payment; with no
     /// zero the value solved before) and the interest for the term.
-    void Calculate() override;
-    /// The Calc of a values record on `equation` (which keeps what it solved
-    /// last), dated `dating`: what Calculate runs with the settings' loan date
-    /// and year length, and what the command line runs with its own. The
-    /// record changes only when the equation succeeds.
+    /// The same on a given record, equation and dating (see TLoanDating).
     static SolvedFor Solve(TransferRec& values, TequLoan& equation, const TLoanDating& dating);
 
     /// What this calculator keeps, copies, stores and prints.
     static Shape MakeShape();
-
-private:
-    TequLoan m_equation;
 };
 
 /// The loan buffer values that calculated last, for a newly opened loan window.

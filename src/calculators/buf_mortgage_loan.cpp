@@ -8,10 +8,6 @@ TbufMortgageLoan::Shape TbufMortgageLoan::MakeShape() {
     return PurchaseLoanShape({"&Price of Real Estate?:", "PriceValue", false});
 }
 
-void TbufMortgageLoan::Calculate() {
-    SetLastSolved(Solve(Values(), m_equation, Dating()));
-}
-
 SolvedFor TbufMortgageLoan::Solve(TransferRec& values, TequLoanLessPctDown& equation,
                                   const TLoanDating& dating) {
     const TPctDownResult result = equation.Calculate({static_cast<double>(values.Price),

@@ -40,10 +40,6 @@ TbufRemainingBalance::Shape TbufRemainingBalance::MakeShape() {
     return shape;
 }
 
-void TbufRemainingBalance::Calculate() {
-    Solve(Values(), m_equation, Dating());
-}
-
 SolvedFor TbufRemainingBalance::Solve(Rec& values, TequRemainingBalance& equation,
                                       const TLoanDating& dating) {
     const TRemainingBalanceResult result =

@@ -28,24 +28,20 @@ using TcalcRemBalOptionsTransferRec = TLoanOptionsRec;
 
 /// The remaining balance calculator's buffer: the payment of a loan and the
 /// balance owed after a given payment, both always found anew.
-class TbufRemainingBalance : public TCalcBufferOf<TbufRemainingBalance, TcalcRemBalTransferRec,
-                                                  TcalcRemBalOptionsTransferRec> {
+class TbufRemainingBalance
+    : public TLoanBufferOf<TbufRemainingBalance, TcalcRemBalTransferRec,
+                           TcalcRemBalOptionsTransferRec, TequRemainingBalance> {
 public:
-    using TCalcBufferOf::TCalcBufferOf;
+    using TLoanBufferOf::TLoanBufferOf;
 
-    void Calculate() override;
-    /// The Calc of a values record on `equation` (which keeps what it solved
-    /// last), dated `dating`: what Calculate runs with the settings' loan date
-    /// and year length, and what the command line runs with its own. The
-    /// record changes only when the equation succeeds.
+    /// Finds the periodic payment and the balance after the given payment;
+    /// solves nothing else (LastSolved stays none).
+    /// The same on a given record, equation and dating (see TLoanDating).
     static SolvedFor Solve(TransferRec& values, TequRemainingBalance& equation,
                            const TLoanDating& dating);
 
     /// What this calculator keeps, copies, stores and prints.
     static Shape MakeShape();
-
-private:
-    TequRemainingBalance m_equation;
 };
 
 /// The remaining balance buffer values that calculated last.

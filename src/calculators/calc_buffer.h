@@ -59,7 +59,12 @@ struct TBufferShape {
 };
 
 /// The loan date (day number) and the days per year of the daily rate a
-/// calculation is made with.
+/// calculation is made with. Every loan buffer's Calculate is its static
+/// Solve(record, equation, dating) on the settings' dating; the command line
+/// runs the same Solve with its own. Solve translates the record (list rows,
+/// percent) into the equation's inputs, writes the result back and returns
+/// what was solved; the equation keeps what it solved last, and the record
+/// changes only when the equation succeeds.
 struct TLoanDating {
     TDateTime LoanDate = 0;
     std::int32_t DaysPerYear = 365;
@@ -296,6 +301,22 @@ public:
         static const TBufferShape<Rec, Opt> shape = Derived::MakeShape();
         return shape;
     }
+};
+
+/// A loan calculator's buffer: Calculate is `Derived::Solve` on the buffer's
+/// own equation, which lives as long as the buffer, with the settings' dating;
+/// LastSolved changes only when the calculation succeeds.
+template <class Derived, class Rec, class Opt, class Equation>
+class TLoanBufferOf : public TCalcBufferOf<Derived, Rec, Opt> {
+public:
+    using TCalcBufferOf<Derived, Rec, Opt>::TCalcBufferOf;
+
+    void Calculate() override {
+        this->SetLastSolved(Derived::Solve(this->Values(), m_equation, this->Dating()));
+    }
+
+private:
+    Equation m_equation;
 };
 
 /// The clipboard text of a filled values record of the buffer kind `Buf`.

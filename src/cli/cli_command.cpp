@@ -5,6 +5,7 @@
 #include "finance/finance_errors.h"
 
 #include <sstream>
+#include <utility>
 
 namespace calvora::cli {
 
@@ -91,21 +92,17 @@ TDateTime DefaultLoanDate() {
 }
 
 std::string SolvedForKey(SolvedFor solved) {
-    switch (solved) {
-    case SolvedFor::Amount:
-        return "amount";
-    case SolvedFor::Periods:
-        return "periods";
-    case SolvedFor::Rate:
-        return "rate";
-    case SolvedFor::Payment:
-        return "payment";
-    case SolvedFor::BalloonPeriod:
-        return "balloon_period";
-    case SolvedFor::Balloon:
-        return "balloon";
-    case SolvedFor::None:
-        break;
+    static const std::pair<SolvedFor, const char*> keys[] = {
+        {SolvedFor::Amount, "amount"},
+        {SolvedFor::Periods, "periods"},
+        {SolvedFor::Rate, "rate"},
+        {SolvedFor::Payment, "payment"},
+        {SolvedFor::BalloonPeriod, "balloon_period"},
+        {SolvedFor::Balloon, "balloon"},
+    };
+    for (const auto& [value, key] : keys) {
+        if (value == solved)
+            return key;
     }
     return "none";
 }

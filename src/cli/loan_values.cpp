@@ -30,17 +30,16 @@ void ReportLoanInputs(ResultReport& report, const LoanValues& values) {
 }
 
 void ReportLoanOutputs(ResultReport& report, const TLoanResult& loan) {
-    const SolvedFor solved = loan.Solved;
-    report.AddOutput("amount", "Amount of Loan", MoneyValue(loan.Amount),
-                     solved == SolvedFor::Amount);
+    const auto is = [&loan](SolvedFor value) { return loan.Solved == value; };
+    const Extended percent = PercentOfFraction(loan.AnnualRate);
+    report.AddOutput("amount", "Amount of Loan", MoneyValue(loan.Amount), is(SolvedFor::Amount));
     report.AddOutput("periods", "Total Periods (#)", CountValue(loan.Periods),
-                     solved == SolvedFor::Periods);
-    report.AddOutput("rate", "Annual Rate", RateValue(PercentOfFraction(loan.AnnualRate)),
-                     solved == SolvedFor::Rate);
+                     is(SolvedFor::Periods));
+    report.AddOutput("rate", "Annual Rate", RateValue(percent), is(SolvedFor::Rate));
     report.AddOutput("payment", "Periodic Payment", MoneyValue(loan.Payment),
-                     solved == SolvedFor::Payment);
+                     is(SolvedFor::Payment));
     report.AddOutput("total_interest", "Interest For Term", MoneyValue(loan.TotalInterest));
-    report.SetSolvedFor(SolvedForKey(solved));
+    report.SetSolvedFor(SolvedForKey(loan.Solved));
 }
 
 } // namespace calvora::cli
