@@ -1,5 +1,8 @@
 #include "finance/finance_errors.h"
 #include "schedule/cash_schedule.h"
+#include "schedule/cash_schedule_canadian.h"
+#include "schedule/cash_schedule_normal.h"
+#include "schedule/cash_schedule_rule78.h"
 #include "schedule/schedule_factory.h"
 #include "schedule_problems.h"
 #include "support/expect_throw_msg.h"
@@ -458,11 +461,19 @@ TEST_F(CashScheduleTest, MissingListsAndRowsRaiseCatalogueErrors) {
     EXPECT_EQ(copy.Count(), 361u);
 }
 
+// Each method gets its own schedule class: the Canadian and rule-of-78
+// schedules, and the normal schedule (not a subclass) for the other four.
 TEST(CashScheduleFactory, PicksTheScheduleOfEachMethod) {
-    EXPECT_NE(dynamic_cast<TCash_Schedule_Base*>(CreateCashSchedule(amNormal).get()), nullptr);
-    for (int method = amNormal; method <= amRule78; ++method) {
-        EXPECT_NE(CreateCashSchedule(method), nullptr);
+    const auto isPlainNormal = [](const TCash_Schedule_Base* schedule) {
+        return dynamic_cast<const TCash_Schedule_Normal*>(schedule) != nullptr &&
+               dynamic_cast<const TCash_Schedule_Rule78*>(schedule) == nullptr;
+    };
+    for (const int method : {amNormal, amFixedPrincipal, amInterestOnly, amNoInterest}) {
+        EXPECT_TRUE(isPlainNormal(CreateCashSchedule(method).get())) << "method " << method;
     }
+    EXPECT_NE(dynamic_cast<TCash_Schedule_Canadian*>(CreateCashSchedule(amCanadian).get()),
+              nullptr);
+    EXPECT_NE(dynamic_cast<TCash_Schedule_Rule78*>(CreateCashSchedule(amRule78).get()), nullptr);
     EXPECT_THROW_MSG(CreateCashSchedule(6), ECashScheduleException, "Unknown Amortization Method.");
     EXPECT_THROW_MSG(CreateCashSchedule(-1), ECashScheduleException,
                      "Unknown Amortization Method.");

@@ -5,6 +5,7 @@
 #include "schedule/cash_inputs.h"
 #include "schedule/cash_schedule.h"
 #include "schedule/schedule_factory.h"
+#include "support/cents.h"
 
 #include <cmath>
 #include <memory>
@@ -46,11 +47,6 @@ inline void FillEvents(const LoanProblem& p, TCashInputsList& events) {
     series.SeriesType = static_cast<std::uint8_t>(p.seriesType);
     series.AmountUnknown = p.paymentUnknown || p.countUnknown;
     series.CountUnknown = p.countUnknown;
-}
-
-/// Money rounded to cents, half away from zero, computed apart from the engine.
-inline long double Cents(long double x) {
-    return std::copysign(std::floor(std::fabs(x) * 100 + 0.5L + 1e-9L), x) / 100;
 }
 
 } // namespace calvora::testing
