@@ -23,38 +23,17 @@ TDateTime WholeDays(TDateTime date) {
     return std::trunc(date);
 }
 
+// Calendar months in one period of the monthly family (monthly to annually); 0
+// for the others.
 int MonthsOf(int frequency) {
-    switch (frequency) {
-    case fqMonthly:
-        return 1;
-    case fqBiMonthly:
-        return 2;
-    case fqQuarterly:
-        return 3;
-    case fqFourMonth:
-        return 4;
-    case fqSemiannually:
-        return 6;
-    case fqAnnually:
-        return 12;
-    default:
-        return 0;
-    }
+    return frequency >= fqMonthly && frequency <= fqAnnually ? 12 / PeriodsPerYear(frequency) : 0;
 }
 
+// Days in one period of the fixed-length frequencies; 0 for the calendar ones.
 int DaysOf(int frequency) {
-    switch (frequency) {
-    case fqDaily:
-        return 1;
-    case fqWeekly:
-        return 7;
-    case fqBiWeekly:
-        return 14;
-    case fqEvery4Weeks:
-        return 28;
-    default:
-        return 0;
-    }
+    const bool fixed = frequency == fqDaily || frequency == fqWeekly || frequency == fqBiWeekly ||
+                       frequency == fqEvery4Weeks;
+    return fixed ? DaysPerPeriodTable[static_cast<std::size_t>(frequency - 1)] : 0;
 }
 
 int DayOfMonth(TDateTime date) {
