@@ -88,7 +88,14 @@ void OptionSet::Parse(const std::vector<std::string>& args) {
         } else {
             throw EUsageError("option --" + name + " needs a value (" + decl->Placeholder + ")");
         }
+        m_repeated[name].push_back(m_values[name]);
     }
+}
+
+std::vector<std::string> OptionSet::All(const std::string& name) const {
+    Declaration(name);
+    const auto it = m_repeated.find(name);
+    return it == m_repeated.end() ? std::vector<std::string>{} : it->second;
 }
 
 bool OptionSet::Flag(const std::string& name) const {

@@ -41,12 +41,14 @@ public:
     OptionSet(std::string command, std::string summary, std::vector<OptionSpec> decls);
 
     /// Reads args (the words after the subcommand). Later repetitions of an
-    /// option replace earlier ones. Raises EUsageError for an unknown option, a
-    /// missing value, a value given to a flag or a stray positional word.
+    /// option replace earlier ones (All still lists every one). Raises EUsageError for an unknown
+    /// option, a missing value, a value given to a flag or a stray positional word.
     void Parse(const std::vector<std::string>& args);
 
     /// True when the option was given (flags and valued options alike).
     bool Flag(const std::string& name) const;
+    /// Every value given to a repeatable option, in the order given.
+    std::vector<std::string> All(const std::string& name) const;
     std::optional<std::string> Text(const std::string& name) const;
 
     /// Decimal number ("100000", "6.25", "-3"); omitted gives fallback.
@@ -69,6 +71,7 @@ private:
     std::string m_summary;
     std::vector<OptionSpec> m_decls;
     std::map<std::string, std::string> m_values;
+    std::map<std::string, std::vector<std::string>> m_repeated;
 };
 
 /// The declarations of first followed by those of second.

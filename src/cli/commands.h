@@ -19,6 +19,7 @@ int RunBalloonCommand(const std::vector<std::string>& args, std::ostream& out, s
 int RunRemainingBalanceCommand(const std::vector<std::string>& args, std::ostream& out,
                                std::ostream& err);
 int RunInterestCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunAprCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunScheduleCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace calvora::cli

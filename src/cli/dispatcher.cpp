@@ -38,6 +38,7 @@ const std::vector<Subcommand>& Subcommands() {
         {"schedule", "full amortization schedule with fiscal-year totals (text, CSV, JSON)",
          &RunScheduleCommand},
         {"refinance", "compare the current loan with a possible new one", &RunRefinanceCommand},
+        {"apr", "annual percentage rate of an advance and its payments", &RunAprCommand},
     };
     return commands;
 }

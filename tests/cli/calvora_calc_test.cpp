@@ -351,11 +351,47 @@ TEST(CalvoraCalcTest, UsageErrorsNameTheProblemAndExitTwo) {
     }
 }
 
+// Regulation Z, Appendix J (c)(1)(i), (c)(4)(i) and (c)(5)(i): the APR of a
+// regular loan, of one with irregular first and final payments, and of a
+// single payment, each rounded to two decimals there.
+TEST(CalvoraCalcTest, AprOfWorkedExamples) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* apr;
+    };
+    const Case data[] = {
+        {{"--advance", "5000", "--date", "1978-01-10", "--payments", "24x230@1978-02-10/monthly"},
+         "\"apr\": 9.68"},
+        {{"--advance", "5000", "--date", "1978-01-10", "--payments", "1x250@1978-02-10",
+          "--payments", "22x230@1978-03-10/monthly", "--payments", "1x280@1980-01-10"},
+         "\"apr\": 10.89"},
+        {{"--advance", "1000", "--date", "1978-01-03", "--payments", "1x1080@1978-09-15"},
+         "\"apr\": 11.45"},
+    };
+    for (const Case& c : data) {
+        std::vector<std::string> args{"apr", "--json"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome run = Calc(args);
+        EXPECT_EQ(run.Status, 0) << run.Err;
+        EXPECT_TRUE(Contains(run.Out, c.apr)) << run.Out;
+    }
+    // Several payments without a period is a usage error; payments before
+    // the advance have no rate.
+    EXPECT_EQ(Calc({"apr", "--advance", "5000", "--date", "1978-01-10", "--payments",
+                    "24x230@1978-02-10"})
+                  .Status,
+              2);
+    const Outcome early = Calc({"apr", "--advance", "5000", "--date", "1978-01-10", "--payments",
+                                "24x230@1977-02-10/monthly"});
+    EXPECT_EQ(early.Status, 1);
+    EXPECT_TRUE(Contains(early.Err, "An annual percentage rate needs")) << early.Err;
+}
+
 TEST(CalvoraCalcTest, HelpForTheProgramAndEachCommand) {
     const Outcome program = Calc({"--help"});
     EXPECT_EQ(program.Status, 0);
     for (const char* command : {"loan", "auto", "mortgage", "accelerated", "balloon",
-                                "remaining-balance", "schedule", "interest"}) {
+                                "remaining-balance", "schedule", "interest", "apr"}) {
         EXPECT_TRUE(Contains(program.Out, std::string("  ") + command + " ")) << command;
         const Outcome help = Calc({command, "--help"});
         EXPECT_EQ(help.Status, 0) << command;
