@@ -78,14 +78,6 @@ TbufInterest::Shape TbufInterest::MakeShape() {
     return shape;
 }
 
-namespace {
-
-bool CompoundsByTheDay(int compounding) {
-    return compounding == fqContinuous || compounding == fqDaily || compounding == fqExact;
-}
-
-} // namespace
-
 void TbufInterest::NameDays() {
     Rec& values = Values();
     values.StartDayName = TcalcDateMathEx::WeekdayName(values.StartDate);

@@ -174,7 +174,7 @@ TAprResult AnnualPercentageRate(const TAprInputs& inputs) {
     }
     result.UnitPeriodsPerYear = result.UnitPeriod == fqExact
                                     ? Extended{365} / unitDays
-                                    : Extended{PeriodsPerYear(result.UnitPeriod)};
+                                    : static_cast<Extended>(PeriodsPerYear(result.UnitPeriod));
 
     std::vector<Flow> flows;
     const TDateTime advance = WholeDays(inputs.AdvanceDate);

@@ -150,6 +150,11 @@ constexpr bool IsPeriodicFrequency(int code) {
     return code >= fqDaily && code <= fqAnnually;
 }
 
+/// True for the compoundings charged by the day: continuous, daily and exact.
+constexpr bool CompoundsByTheDay(int compounding) {
+    return compounding == fqContinuous || compounding == fqDaily || compounding == fqExact;
+}
+
 /// Periods per year of a periodic frequency (1..11); other codes raise 1012.
 int PeriodsPerYear(int frequency);
 /// Nominal days per period of a periodic frequency (1..11); other codes raise 1012.

@@ -131,6 +131,9 @@ protected:
     /// Compounding periods a year by which a periodic rate is restated as the
     /// annual rate (days in the year for compounding by the day).
     virtual int GuessCompoundings() const;
+    /// Compounding periods a year of the schedule's compounding; days in the
+    /// year for compounding by the day.
+    int CompoundingsPerYear() const;
     std::int32_t SolveTerm();
     void TrimPaidOffRows();
     void AdjustFinalPayment();

@@ -27,10 +27,6 @@ bool StartsMonthEndSeries(TDateTime date, bool monthEndOption) {
     return thirtyDayMonthEnd || TcalcDateMathEx::IsFebruaryEnd(date);
 }
 
-bool MeasuredByDays(std::uint8_t compounding) {
-    return compounding == fqContinuous || compounding == fqDaily || compounding == fqExact;
-}
-
 // The date arithmetic holds dates from 1 January 0001 to 31 December 9999; a
 // schedule reaching outside would be computed on clamped dates.
 void RequireSupportedDate(TDateTime date) {
@@ -85,7 +81,7 @@ void TCash_Schedule_Base::ExpandEvents() {
             SetAnchorFrom(source);
             next.Date = m_dates.NextDate(source.PaymentFrequency, source.Date);
             RequireSupportedDate(next.Date);
-            if (MeasuredByDays(source.CompoundingFrequency)) {
+            if (CompoundsByTheDay(source.CompoundingFrequency)) {
                 next.WholePeriods = 0;
                 next.OddDays = DaysBetween(next.Date, source.Date);
             } else {

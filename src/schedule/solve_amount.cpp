@@ -12,10 +12,6 @@ namespace {
 // The continuous-compounding constant the rows use for e.
 constexpr Extended kContinuousBase = 2.718281828L;
 
-bool ByTheDay(int compounding) {
-    return compounding == fqContinuous || compounding == fqDaily || compounding == fqExact;
-}
-
 } // namespace
 
 Extended TCash_Schedule_Base::SolveAmount() {
@@ -46,7 +42,7 @@ Extended TCash_Schedule_Base::SolveAmount() {
     }
     if (closedForm) {
         const int f = PeriodsPerYear(m_firstPaymentFrequency);
-        const int g = ByTheDay(m_compounding) ? m_daysInYear : PeriodsPerYear(m_compounding);
+        const int g = CompoundingsPerYear();
         const Extended rate = TequRate::ConvertNominalRate(m_annualRate, g, f) / f;
         return RoundMoney(m_financial.Payment(unknownPeriods, rate, events[0].Amount),
                           m_decimalPlaces);

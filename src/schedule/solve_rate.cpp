@@ -87,10 +87,12 @@ Extended TCash_Schedule_Base::RateGuess() {
                                                                                : kDefaultTrialRate;
 }
 
+int TCash_Schedule_Base::CompoundingsPerYear() const {
+    return CompoundsByTheDay(m_compounding) ? m_daysInYear : PeriodsPerYear(m_compounding);
+}
+
 int TCash_Schedule_Base::GuessCompoundings() const {
-    const bool byTheDay =
-        m_compounding == fqContinuous || m_compounding == fqDaily || m_compounding == fqExact;
-    return byTheDay ? m_daysInYear : PeriodsPerYear(m_compounding);
+    return CompoundingsPerYear();
 }
 
 Extended TCash_Schedule_Base::PaymentSensitivity() const {
