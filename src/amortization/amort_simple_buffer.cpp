@@ -18,8 +18,14 @@ TDateTime DatePart(TDateTime date) {
 
 } // namespace
 
-TbufSimpleAmort::TbufSimpleAmort() {
+TbufSimpleAmort::TbufSimpleAmort(TAccountInfo& account)
+    : m_account(&account) {
     InitTransfer();
+}
+
+void TbufSimpleAmort::SetFormats(const TRegionalSettings& regional, const std::string& dateMask) {
+    m_regional = regional;
+    m_dateMask = dateMask;
 }
 
 void TbufSimpleAmort::InitTransfer() {

@@ -3,9 +3,13 @@
 #include "amortization/amort_fiscal_years.h"
 #include "amortization/amort_simple_records.h"
 #include "amortization/cash_buffer.h"
+#include "calculators/account_info.h"
+#include "calculators/loan_rec.h"
+#include "persistence/regional_settings.h"
 #include "schedule/cash_schedule.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +23,9 @@ namespace calvora {
 /// method is "No Interest") must be given; the payment is always solved.
 class TbufSimpleAmort : public TCash_Buffer {
 public:
-    TbufSimpleAmort();
+    /// The borrower is `account`, by default the process-wide one; it must
+    /// outlive the buffer.
+    explicit TbufSimpleAmort(TAccountInfo& account = SharedAccount());
 
     /// Default values: captions, zero amounts, origination today, first payment
     /// on the 1st of next month (or of the month after when today is not the
@@ -53,7 +59,34 @@ public:
     int FiscalYearEnd() const { return m_fiscalYearEnd; }
 
     TAmortCarriedSettings& CarriedSettings() { return m_carried; }
+    const TAmortCarriedSettings& CarriedSettings() const { return m_carried; }
     TAmortCarriedFigures& CarriedFigures() { return m_figures; }
+    const TAmortCarriedFigures& CarriedFigures() const { return m_figures; }
+
+    /// The borrower and the loan record (terms as last saved or loaded, and
+    /// the collateral and property details).
+    TAccountInfo& Account() { return *m_account; }
+    const TAccountInfo& Account() const { return *m_account; }
+    TLoanRec& LoanRec() { return m_loanRec; }
+    const TLoanRec& LoanRec() const { return m_loanRec; }
+    /// Whether the printed schedule shows the borrower and loan details.
+    void SetDetailsWanted(bool wanted) { m_detailsWanted = wanted; }
+    bool DetailsWanted() const { return m_detailsWanted; }
+
+    /// Number and date conventions of copied text and of data files of the
+    /// user's region; the date mask is the program's (e.g. "MM/dd/yyyy").
+    void SetFormats(const TRegionalSettings& regional, const std::string& dateMask);
+    const TRegionalSettings& Regional() const { return m_regional; }
+    const std::string& DateMask() const { return m_dateMask; }
+
+    /// Reads a data file of the tool into the rows, the values, the loan record
+    /// and the borrower. False, with nothing changed, when the file cannot be
+    /// read or is not one of the tool's.
+    bool LoadFile(const std::filesystem::path& path);
+    /// Copies the values into the loan record and writes the data file in
+    /// place of any old one. False, with the old file whole and nothing
+    /// changed, when it cannot be written.
+    bool SaveFile(const std::filesystem::path& path);
 
     /// Solves the periodic payment and replaces the rows. Raises 1034 (unknown
     /// method), 1045 (amount, rate or number of payments missing), 1046 (more
@@ -108,6 +141,11 @@ public:
     int RowFiscalYear(int i) const;
 
 private:
+    TAccountInfo* m_account;
+    TLoanRec m_loanRec;
+    bool m_detailsWanted = false;
+    TRegionalSettings m_regional;
+    std::string m_dateMask = "MM/dd/yyyy";
     TcalcAmortSimpleTransferRec m_transfer;
     TAmortCarriedSettings m_carried;
     TAmortCarriedFigures m_figures;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace calvora {
 
@@ -28,6 +29,35 @@ struct TcalcAmortSimpleTransferRec {
     ChoiceField Compounding;
     /// Points in percent of the loan amount.
     float Points = 0;
+};
+
+/// The Options page: which values a new window starts from, and the defaults.
+struct TcalcAmortSimpleOptionsTransferRec {
+    bool LastEntered = true;
+    bool Defaults = false;
+    bool Local = false;
+    bool Global = false;
+    bool Publishers = true;
+    /// Captions of rate, points, amortization method, payment period,
+    /// compounding, year length and points paid.
+    std::vector<std::string> Labels;
+    /// Percent.
+    float DefaultRate = 0;
+    float DefaultPoints = 0;
+    ChoiceField DefaultAmortMethod;
+    ChoiceField DefaultPaymentPeriod;
+    ChoiceField DefaultCompounding;
+    ChoiceField DefaultYearLength;
+    ChoiceField DefaultPointsPaid;
+    std::array<std::string, 3> Notes;
+};
+
+/// What a data file of the tool says it is.
+struct TAmortStreamHeader {
+    /// At most 16 characters.
+    std::string Calculator = "Simple Amort";
+    std::uint8_t MajorVersion = 1;
+    std::uint8_t MinorVersion = 0;
 };
 
 /// Settings the tool carries for its data file and copied text; they do not
