@@ -1,0 +1,60 @@
+#pragma once
+
+#include "amortization/amort_simple_records.h"
+#include "calculators/account_info.h"
+#include "calculators/loan_rec.h"
+#include "persistence/regional_settings.h"
+#include "schedule/transactions.h"
+
+#include <filesystem>
+#include <string>
+
+namespace calvora {
+
+/// Writes and reads the data files of the amortization tool ("bam") and tells
+/// which tool a file belongs to. Files are UTF-8 XML with "." decimals and ISO
+/// dates; files of the older form (regional decimal separator and short dates,
+/// windows-1252) are read as well.
+class TOstrandFileReadWrite {
+public:
+    /// File kinds by extension.
+    static constexpr int kNoKind = 0;
+    static constexpr int kRefinanceKind = 26;
+    static constexpr int kSimpleAmortKind = 27;
+
+    /// `regional` and `dateMask` (d/M/y letters) are the conventions files of the
+    /// older form were written with.
+    explicit TOstrandFileReadWrite(TRegionalSettings regional = {},
+                                   std::string dateMask = "MM/dd/yyyy");
+
+    /// Writes the amortization document: the window's values, the loan record, one
+    /// "Flow" element per row under "Schedule" and the borrower under "PreparedFor".
+    /// The old file is replaced only by a complete new one; false (with the reason
+    /// in LastProblem) when the file cannot be written.
+    bool WriteSimpleAmort(const std::filesystem::path& path, const TAmortStreamHeader& header,
+                          const TcalcAmortSimpleTransferRec& values, const TTransactionsList& rows,
+                          const TLoanRec& loan, const TAccountInfo& account);
+
+    /// Reads an amortization document ("SimpleAmort", "Simple Amort" 1.0). On
+    /// success the rows are replaced, and the values, loan record and account take
+    /// the file's values (fields the file does not hold, such as the captions, are
+    /// kept; an account is kept whole when the file has no "PreparedFor"). On
+    /// failure nothing is changed and LastProblem tells why.
+    bool ReadSimpleAmort(const std::filesystem::path& path, TTransactionsList& rows,
+                         TAccountInfo& account, TLoanRec& loan,
+                         TcalcAmortSimpleTransferRec& values);
+
+    /// Kind of a file by its extension, without regard to letter case: "ref" 26,
+    /// "bam" 27, anything else 0.
+    static int FileKind(const std::filesystem::path& path);
+
+    /// Why the last read or write failed; empty after a success.
+    const std::string& LastProblem() const { return m_problem; }
+
+private:
+    TRegionalSettings m_regional;
+    std::string m_dateMask;
+    std::string m_problem;
+};
+
+} // namespace calvora
