@@ -21,6 +21,7 @@ TDateTime DatePart(TDateTime date) {
 TbufSimpleAmort::TbufSimpleAmort(TAccountInfo& account)
     : m_account(&account) {
     InitTransfer();
+    InitOptions();
 }
 
 void TbufSimpleAmort::SetFormats(const TRegionalSettings& regional, const std::string& dateMask) {

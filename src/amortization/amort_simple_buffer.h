@@ -4,14 +4,18 @@
 #include "amortization/amort_simple_records.h"
 #include "amortization/cash_buffer.h"
 #include "calculators/account_info.h"
+#include "calculators/calc_buffer_services.h"
 #include "calculators/loan_rec.h"
+#include "persistence/app_info_xml.h"
 #include "persistence/regional_settings.h"
 #include "schedule/cash_schedule.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace calvora {
@@ -36,6 +40,50 @@ public:
     /// Gives the buffer's values back to the window.
     void GetTransfer(TcalcAmortSimpleTransferRec& values) const;
     const TcalcAmortSimpleTransferRec& Transfer() const { return m_transfer; }
+    /// Takes another window's values: captions, amount, count, rate, dates
+    /// (without time of day), both choices with their lists, and points.
+    void CopyValues(const TcalcAmortSimpleTransferRec& source);
+
+    /// Options page defaults: start from the last entered loan, publisher's
+    /// defaults, monthly payments and compounding, no rate or points.
+    void InitOptions();
+    /// Starts a loan from the Options page's local defaults: both periods,
+    /// amortization method, rate, points, year length and points paid.
+    void ApplyOptions();
+    /// Starts a loan from the first payment period and compounding rows and no rate.
+    void ResetChoices();
+    /// Captions and lists of the values and the Options page, for the window.
+    void GetTexts(TcalcAmortSimpleTransferRec& values,
+                  TcalcAmortSimpleOptionsTransferRec& options) const;
+    void GetOptions(TcalcAmortSimpleOptionsTransferRec& options) const { options = m_options; }
+    /// Takes the switches and default values (not the captions or lists); a
+    /// position outside its list keeps the current one.
+    void SetOptions(const TcalcAmortSimpleOptionsTransferRec& options);
+    const TcalcAmortSimpleOptionsTransferRec& Options() const { return m_options; }
+
+    /// Options page values of the tool's settings section; a missing or
+    /// unreadable key keeps the current value.
+    void LoadOptions(const TAppInfoXML& settings, std::string_view section);
+    void SaveOptions(TAppInfoXML& settings, std::string_view section) const;
+    /// The values and carried settings as last entered (rates and amounts in
+    /// the regional number form, dates in the regional short date form).
+    void SaveLastEntered(TAppInfoXML& settings, std::string_view section) const;
+    /// The four recent files, most recent first.
+    void LoadRecentFiles(const TAppInfoXML& settings, std::string_view section);
+    const std::array<std::string, 4>& RecentFiles() const { return m_recentFiles; }
+    /// Sets recent file `slot` (1..4), writing it only when the path changed.
+    void SetRecentFile(TAppInfoXML& settings, std::string_view section, int slot,
+                       const std::string& path);
+    /// Puts a path not yet among the recent files first, moving the others down
+    /// and dropping the fourth; a path already listed or empty changes nothing.
+    void RememberRecentFile(TAppInfoXML& settings, std::string_view section,
+                            const std::string& path);
+
+    /// The loan, its schedule, its settings, the borrower and the collateral as
+    /// tab-separated text with CR LF line ends.
+    std::string ClipboardText() const;
+    /// Replaces the clipboard's contents with ClipboardText().
+    void CopyToClipboard(ICalcClipboard& clipboard) const { clipboard.SetText(ClipboardText()); }
 
     void SetTitle(const std::string& title) { m_title = title; }
     const std::string& Title() const { return m_title; }
@@ -147,6 +195,8 @@ private:
     TRegionalSettings m_regional;
     std::string m_dateMask = "MM/dd/yyyy";
     TcalcAmortSimpleTransferRec m_transfer;
+    TcalcAmortSimpleOptionsTransferRec m_options;
+    std::array<std::string, 4> m_recentFiles;
     TAmortCarriedSettings m_carried;
     TAmortCarriedFigures m_figures;
     std::string m_title;

@@ -1,0 +1,95 @@
+#include "amortization/amort_simple_buffer.h"
+#include "finance/financial_lists.h"
+
+namespace calvora {
+
+namespace {
+
+ChoiceField Choice(const std::vector<std::string>& items, int index) {
+    return {index, ListText(items, index), items};
+}
+
+// Takes the row of `from` when it is one of the list's rows.
+void TakePosition(ChoiceField& into, const ChoiceField& from) {
+    if (from.Index < 0 || static_cast<std::size_t>(from.Index) >= into.Items.size())
+        return;
+    into.Index = from.Index;
+    into.Text = into.Items[static_cast<std::size_t>(from.Index)];
+}
+
+} // namespace
+
+void TbufSimpleAmort::CopyValues(const TcalcAmortSimpleTransferRec& source) {
+    m_transfer.Labels = source.Labels;
+    SetTransfer(source);
+    m_transfer.PaymentPeriod.Items = source.PaymentPeriod.Items;
+    m_transfer.Compounding.Items = source.Compounding.Items;
+}
+
+void TbufSimpleAmort::InitOptions() {
+    TcalcAmortSimpleOptionsTransferRec options;
+    options.Labels = {
+        "Annual &Rate?:",        "Points?:",        "Amorti&zing Method?:", "Payme&nt Period?:",
+        "Compounding Perio&d?:", "Days Per Year?:", "&Points Paid How?:"};
+    options.DefaultAmortMethod = Choice(AmortizationMethodList(), amNormal);
+    options.DefaultPaymentPeriod = Choice(PaymentFrequencyList(), PaymentFrequencyIndex(fqMonthly));
+    options.DefaultCompounding =
+        Choice(CompoundingFrequencyList(), CompoundingFrequencyIndex(fqMonthly));
+    options.DefaultYearLength = Choice(YearLengthList(), 0);
+    options.DefaultPointsPaid = Choice(PointsPaidList(), 1);
+    options.Notes = {
+        "Please note: Like all option pages, these setting control the calculator's STARTING "
+        "values only. So after",
+        "making a change here, you'll have to close the calculator and restart it. If you want "
+        "to change a setting for",
+        "the CURRENT calculation, then please go to menu choice {Preferences} {Loan Settings}."};
+    m_options = std::move(options);
+}
+
+void TbufSimpleAmort::ApplyOptions() {
+    TakePosition(m_transfer.Compounding, m_options.DefaultCompounding);
+    TakePosition(m_transfer.PaymentPeriod, m_options.DefaultPaymentPeriod);
+    m_amortMethod = static_cast<std::uint8_t>(m_options.DefaultAmortMethod.Index);
+    m_transfer.AnnualRate = m_options.DefaultRate;
+    m_transfer.Points = m_options.DefaultPoints;
+    m_yearLength = m_options.DefaultYearLength.Index;
+    m_pointsPaid =
+        static_cast<std::uint8_t>(PointsPaidFromIndex(m_options.DefaultPointsPaid.Index));
+}
+
+void TbufSimpleAmort::ResetChoices() {
+    TakePosition(m_transfer.PaymentPeriod, Choice(PaymentFrequencyList(), 0));
+    TakePosition(m_transfer.Compounding, Choice(CompoundingFrequencyList(), 0));
+    m_transfer.AnnualRate = 0;
+}
+
+void TbufSimpleAmort::GetTexts(TcalcAmortSimpleTransferRec& values,
+                               TcalcAmortSimpleOptionsTransferRec& options) const {
+    values.Labels = m_transfer.Labels;
+    values.PaymentPeriod.Items = m_transfer.PaymentPeriod.Items;
+    values.Compounding.Items = m_transfer.Compounding.Items;
+    options.Labels = m_options.Labels;
+    options.Notes = m_options.Notes;
+    options.DefaultAmortMethod.Items = m_options.DefaultAmortMethod.Items;
+    options.DefaultPaymentPeriod.Items = m_options.DefaultPaymentPeriod.Items;
+    options.DefaultCompounding.Items = m_options.DefaultCompounding.Items;
+    options.DefaultYearLength.Items = m_options.DefaultYearLength.Items;
+    options.DefaultPointsPaid.Items = m_options.DefaultPointsPaid.Items;
+}
+
+void TbufSimpleAmort::SetOptions(const TcalcAmortSimpleOptionsTransferRec& options) {
+    m_options.LastEntered = options.LastEntered;
+    m_options.Defaults = options.Defaults;
+    m_options.Local = options.Local;
+    m_options.Global = options.Global;
+    m_options.Publishers = options.Publishers;
+    m_options.DefaultRate = options.DefaultRate;
+    m_options.DefaultPoints = options.DefaultPoints;
+    TakePosition(m_options.DefaultAmortMethod, options.DefaultAmortMethod);
+    TakePosition(m_options.DefaultPaymentPeriod, options.DefaultPaymentPeriod);
+    TakePosition(m_options.DefaultCompounding, options.DefaultCompounding);
+    TakePosition(m_options.DefaultYearLength, options.DefaultYearLength);
+    TakePosition(m_options.DefaultPointsPaid, options.DefaultPointsPaid);
+}
+
+} // namespace calvora
