@@ -4,6 +4,7 @@
 #include "cli/cli_names.h"
 #include "cli/commands.h"
 #include "cli/schedule_output.h"
+#include "finance/finance_errors.h"
 #include "finance/financial_lists.h"
 
 #include <algorithm>
@@ -40,8 +41,11 @@ OptionSet ScheduleOptions() {
           "reduce-first)"},
          {"fiscal-year-end", "MONTH", "month 1..12 that ends the fiscal year (default 12)"},
          {"fiscal-year", "YY", "add the annual and running totals of this fiscal year"},
+         {"load", "FILE.bam", "read the loan and its schedule from a data file instead"},
+         {"save", "FILE.bam", "write the loan and its schedule to a data file"},
          {"csv", "", "print the rows as CSV"},
-         {"json", "", "print one JSON object with every row"}});
+         {"json", "", "print one JSON object with every row"},
+         {"clipboard", "", "print the text Copy puts on the clipboard"}});
 }
 
 void ReadInputs(const OptionSet& options, TbufSimpleAmort& buffer) {
@@ -70,6 +74,9 @@ void ReadInputs(const OptionSet& options, TbufSimpleAmort& buffer) {
         options.Choice("odd-days-paid", OddDaysPaidNames(), buffer.OddDaysPaid())));
     buffer.SetShortPeriodPaid(static_cast<std::uint8_t>(
         options.Choice("short-period-paid", ShortPeriodPaidNames(), buffer.ShortPeriodPaid())));
+}
+
+void ReadFiscalYearEnd(const OptionSet& options, TbufSimpleAmort& buffer) {
     const long long fiscalYearEnd = options.Integer("fiscal-year-end", buffer.FiscalYearEnd());
     if (fiscalYearEnd < 1 || fiscalYearEnd > 12)
         throw EUsageError("option --fiscal-year-end: " + std::to_string(fiscalYearEnd) +
@@ -134,20 +141,58 @@ void ReportSchedule(ResultReport& report, const TbufSimpleAmort& buffer) {
 
 } // namespace
 
+// The options that state a loan, which a data file states instead.
+constexpr const char* kLoanInputs[] = {
+    "amount",      "periods", "rate",   "origination", "first-payment", "frequency",
+    "compounding", "method",  "points", "points-paid", "odd-days-paid", "short-period-paid"};
+
+// A loan read from a data file (a file that cannot be read fails with its path
+// and what was wrong), or the loan the options describe, calculated.
+void LoadOrCalculate(const OptionSet& options, TbufSimpleAmort& buffer) {
+    ReadFiscalYearEnd(options, buffer);
+    const std::optional<std::string> file = options.Text("load");
+    if (!file) {
+        ReadInputs(options, buffer);
+        buffer.Calculate();
+        return;
+    }
+    for (const char* name : kLoanInputs)
+        if (options.Text(name))
+            throw EUsageError(std::string("--load cannot be combined with --") + name);
+    if (!buffer.LoadFile(*file))
+        throw ECalvoraError("Data file was created with an unsupported version. Or unrecognized "
+                            "file type. " +
+                            *file);
+}
+
+void SaveIfAsked(const OptionSet& options, TbufSimpleAmort& buffer) {
+    const std::optional<std::string> file = options.Text("save");
+    if (file && !buffer.SaveFile(*file))
+        throw ECalvoraError("This loan was not saved. " + *file);
+}
+
 int RunScheduleCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     OptionSet options = ScheduleOptions();
     return RunCommand(options, args, out, err, [&](std::ostream& result) {
         const bool csv = options.Flag("csv");
         const bool json = options.Flag("json");
-        if (csv && json)
-            throw EUsageError("--csv and --json cannot be combined");
-        TbufSimpleAmort buffer;
-        ReadInputs(options, buffer);
-        buffer.Calculate();
+        const bool clipboard = options.Flag("clipboard");
+        if (csv + json + clipboard > 1)
+            throw EUsageError("--csv, --json and --clipboard cannot be combined");
+        // The command line keeps no borrower of its own: a loaded file's is shown.
+        TAccountInfo account;
+        TbufSimpleAmort buffer(account);
+        buffer.SetTitle("Basic Amortization Schedule");
+        LoadOrCalculate(options, buffer);
+        SaveIfAsked(options, buffer);
         const std::optional<FiscalYearTotals> year = SelectFiscalYear(options, buffer);
 
+        if (clipboard) {
+            result << buffer.ClipboardText();
+            return;
+        }
         if (csv) {
-            WriteScheduleCsv(result, buffer, year);
+            WriteScheduleCsv(result, buffer, year ? &*year : nullptr);
             return;
         }
         ResultReport report("schedule");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "amortization/amort_simple_buffer.h"
+#include "amortization/amort_schedule_csv.h"
 
 #include <optional>
 #include <ostream>
@@ -8,11 +8,7 @@
 
 namespace calvora::cli {
 
-/// One fiscal year's selection: its two-digit name and its totals.
-struct FiscalYearTotals {
-    std::string Label;
-    TAmortTotals Totals;
-};
+using FiscalYearTotals = TFiscalYearTotals;
 
 /// Every row as a JSON array of objects (period, label, date, payment,
 /// principal, interest, balance and the three cumulative values).
@@ -22,9 +18,4 @@ std::string FiscalYearJson(const FiscalYearTotals& year);
 /// Every row as an aligned text table, then the fiscal year's totals if any.
 std::string ScheduleRowsText(const TbufSimpleAmort& buffer,
                              const std::optional<FiscalYearTotals>& year);
-/// A header line, every row, a line of totals and, for a fiscal year, its
-/// annual and running totals.
-void WriteScheduleCsv(std::ostream& out, const TbufSimpleAmort& buffer,
-                      const std::optional<FiscalYearTotals>& year);
-
 } // namespace calvora::cli
