@@ -139,6 +139,49 @@ TEST(CalvoraCalcTest, ScheduleJsonCarriesRowsAndAFiscalYear) {
     EXPECT_TRUE(Contains(missing.Err, "fiscal year 40")) << missing.Err;
 }
 
+TEST(CalvoraCalcTest, ScheduleSavedToAFileLoadsBackWithTheSameRows) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("calvora-calc-bam-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / "loan.bam").string();
+    const Outcome saved = Calc({"schedule", "--amount", "100000", "--periods", "360", "--rate", "6",
+                                "--origination", "2026-01-01", "--first-payment", "2026-02-01",
+                                "--points", "1", "--save", file, "--csv"});
+    ASSERT_EQ(saved.Status, 0) << saved.Err;
+    const Outcome loaded = Calc({"schedule", "--load", file, "--csv"});
+    ASSERT_EQ(loaded.Status, 0) << loaded.Err;
+    EXPECT_EQ(loaded.Out, saved.Out);
+    const Outcome json = Calc({"schedule", "--load", file, "--json"});
+    EXPECT_EQ(json.Status, 0) << json.Err;
+    EXPECT_TRUE(Contains(json.Out, "\"payment\": 599.55")) << json.Out;
+
+    // A file that is not one of the tool's: status 1 and one line naming it.
+    const std::string text = (dir / "notes.bam").string();
+    std::ofstream(text) << "not a schedule";
+    for (const std::string& bad : {text, (dir / "missing.bam").string()}) {
+        const Outcome run = Calc({"schedule", "--load", bad, "--csv"});
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_TRUE(run.Out.empty()) << run.Out;
+        EXPECT_EQ(Lines(run.Err).size(), 1u) << run.Err;
+        EXPECT_TRUE(Contains(run.Err, bad)) << run.Err;
+    }
+    const Outcome mixed = Calc({"schedule", "--load", file, "--amount", "5"});
+    EXPECT_EQ(mixed.Status, 2);
+    EXPECT_TRUE(Contains(mixed.Err, "--load cannot be combined with --amount")) << mixed.Err;
+    std::filesystem::remove_all(dir);
+}
+
+TEST(CalvoraCalcTest, ScheduleClipboardIsTheCopiedText) {
+    // 1000 at 12 % over three months: 1000 x 0.01 / (1 - 1.01^-3) = 340.02.
+    const Outcome run =
+        Calc({"schedule", "--amount", "1000", "--periods", "3", "--rate", "12", "--origination",
+              "2026-01-01", "--first-payment", "2026-02-01", "--clipboard"});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out.rfind("Basic Amortization Schedule\r\n\r\n", 0), 0u) << run.Out;
+    EXPECT_TRUE(Contains(run.Out, "Periodic Payment?:                    $340.02\r\n")) << run.Out;
+    EXPECT_TRUE(Contains(run.Out, "3/01 \t04/01/2026\t")) << run.Out;
+}
+
 TEST(CalvoraCalcTest, LoanReportAndClipboardCarryTheCaptionAndFigures) {
     // 100000 over 360 months at 0.5 %: 100000 * 0.005 / (1 - 1.005^-360) =
     // 599.5505 -> 599.55; amortized with cent-rounded interest and the last
