@@ -2,7 +2,7 @@
 
 // Shared helpers of the desktop program's tests: a settings store in a temporary folder
 // and prompts that answer for the user.
-#include "app/user_prompts.h"
+#include "app/shell/user_prompts.h"
 #include "persistence/app_info_xml.h"
 
 #include <memory>

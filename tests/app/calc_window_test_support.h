@@ -2,13 +2,13 @@
 
 // Helpers of the calculator window tests: output that is kept instead of shown, a main
 // window with the calculators registered, and the user's keys and clicks.
-#include "app/app_context.h"
-#include "app/calc_window.h"
-#include "app/calc_window_output.h"
-#include "app/main_window.h"
-#include "app/num_edit.h"
-#include "app/report_painter.h"
-#include "app/skin_engine.h"
+#include "app/calculators/calc_window.h"
+#include "app/calculators/calc_window_output.h"
+#include "app/shell/app_context.h"
+#include "app/shell/main_window.h"
+#include "app/shell/report_painter.h"
+#include "app/shell/skin_engine.h"
+#include "app/widgets/num_edit.h"
 #include "app_test_support.h"
 
 #include <memory>

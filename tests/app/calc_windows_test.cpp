@@ -1,9 +1,9 @@
 // Every calculator window driven as a user drives it: keys typed into the fields, a list
 // changed, Calc, Copy, Print to PDF, close and reopen, and two zeros where the window has
 // unknowns. The expected figures are computed independently of the program (noted per case).
-#include "app/calculator_windows.h"
-#include "app/interest_calc.h"
-#include "app/loan_calc.h"
+#include "app/calculators/calculator_windows.h"
+#include "app/calculators/interest_calc.h"
+#include "app/calculators/loan_calc.h"
 #include "calc_window_test_support.h"
 #include "calculators/buf_accelerated_pmt.h"
 #include "calculators/buf_automobile_loan.h"

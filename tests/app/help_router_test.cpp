@@ -1,11 +1,11 @@
 // Help requests: F1 on a field or its nearest parent with a topic, Help buttons, the Help
 // menu, and every topic's page present in the help.
-#include "app/help_catalog.h"
-#include "app/help_router.h"
-#include "app/help_viewer.h"
-#include "app/main_window.h"
-#include "app/num_edit.h"
-#include "app/skin_engine.h"
+#include "app/shell/help_catalog.h"
+#include "app/shell/help_router.h"
+#include "app/shell/help_viewer.h"
+#include "app/shell/main_window.h"
+#include "app/shell/skin_engine.h"
+#include "app/widgets/num_edit.h"
 #include "app_test_support.h"
 
 #include <QAction>

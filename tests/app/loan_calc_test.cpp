@@ -1,7 +1,7 @@
 // The loan calculator window driven as a user drives it: typed keys, buttons, pages and the
 // main window's Loan launcher.
-#include "app/help_router.h"
-#include "app/loan_calc.h"
+#include "app/calculators/loan_calc.h"
+#include "app/shell/help_router.h"
 #include "calc_window_test_support.h"
 #include "calculators/buf_loan.h"
 #include "persistence/masks_unit.h"

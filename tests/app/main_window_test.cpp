@@ -1,8 +1,8 @@
 // The main window: window table, option marks and their keys, bounds, drops, skins,
 // status bar, and the start-up duties.
-#include "app/main_window.h"
-#include "app/skin_engine.h"
-#include "app/startup.h"
+#include "app/shell/main_window.h"
+#include "app/shell/skin_engine.h"
+#include "app/shell/startup.h"
 #include "app_test_support.h"
 
 #include <sstream>

@@ -1,6 +1,6 @@
 // The numeric edit's keystroke behaviour, driven by real key events.
-#include "app/calc_field.h"
-#include "app/num_edit.h"
+#include "app/calculators/calc_field.h"
+#include "app/widgets/num_edit.h"
 #include "region_test_support.h"
 
 #include <QApplication>

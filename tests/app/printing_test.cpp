@@ -1,7 +1,7 @@
 // Printer selection, the default-printer dialog and reports rendered to PDF.
-#include "app/printer_catalog.h"
-#include "app/printer_form.h"
-#include "app/report_painter.h"
+#include "app/shell/printer_catalog.h"
+#include "app/shell/printer_form.h"
+#include "app/shell/report_painter.h"
 #include "app_test_support.h"
 
 #include <QLabel>

@@ -3,7 +3,7 @@
 // A region a desktop test runs in: the C library's locale and Qt's default locale switched
 // to it, as the program gets them at start-up from the environment, and the program's masks
 // made from its regional settings. Everything is put back when the region goes.
-#include "app/app_context.h"
+#include "app/shell/app_context.h"
 #include "persistence/masks_unit.h"
 #include "persistence/regional_settings.h"
 

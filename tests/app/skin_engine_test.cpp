@@ -1,5 +1,5 @@
 // Skin files: parsing, the shipped skins, class mappings and switching on and off.
-#include "app/skin_engine.h"
+#include "app/shell/skin_engine.h"
 
 #include <QApplication>
 #include <QDir>

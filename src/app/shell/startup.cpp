@@ -1,0 +1,96 @@
+#include "app/shell/startup.h"
+
+#include "app/shell/main_window.h"
+#include "app/shell/user_prompts.h"
+#include "persistence/app_info_xml.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kMinimumWidth = 800;
+constexpr int kWarningRuns = 5;
+
+} // namespace
+
+StartupArgument FirstArgument(const QStringList& arguments) {
+    if (arguments.isEmpty())
+        return {};
+    return {arguments.first(), arguments.first().toUpper()};
+}
+
+bool IsFromInstall(const StartupArgument& argument) {
+    return argument.upper == QLatin1String("/FROMINSTALL");
+}
+
+QString PendingFileOf(const StartupArgument& argument) {
+    // File names are case-sensitive here, so the file is looked up as it was given.
+    if (argument.given.isEmpty() || IsFromInstall(argument) || !QFileInfo(argument.given).isFile())
+        return {};
+    return argument.given;
+}
+
+StartupPrompts::StartupPrompts(const QStringList& arguments, std::ostream& console)
+    : m_console(console) {
+    if (!IsFromInstall(FirstArgument(arguments)))
+        return;
+    m_previous = &UserPrompts::current();
+    UserPrompts::install(&m_console);
+}
+
+StartupPrompts::~StartupPrompts() {
+    if (m_previous != nullptr)
+        UserPrompts::install(m_previous);
+}
+
+std::unique_ptr<calvora::TAppInfoXML> OpenSettings(calvora::TAppInfoEnvironment environment) {
+    auto settings = std::make_unique<calvora::TAppInfoXML>(std::move(environment));
+    if (!settings->LoadProblem().empty())
+        UserPrompts::current().warn(nullptr, QString::fromStdString(settings->LoadProblem()));
+    return settings;
+}
+
+bool NeedsResolutionWarning(int screenWidth, int runTimes) {
+    return screenWidth < kMinimumWidth && runTimes < kWarningRuns;
+}
+
+QString ResolutionWarningText() {
+    return QStringLiteral("Your monitor is not set to a high enough resolution.\r\n"
+                          "Please increase resolution for best results.\r\n"
+                          "The minimum resolution should be 800 x 600\r\n"
+                          "This message will not display after 5 times.");
+}
+
+TfrmMain::TfrmMain(const QStringList& arguments, calvora::TAppInfoXML& settings, TSkinEngine& skins,
+                   QSize screen) {
+    const StartupArgument argument = FirstArgument(arguments);
+    m_fromInstall = IsFromInstall(argument);
+    const int runTimes =
+        settings.ReadInteger(calvora::kRootElement, calvora::kKeyRunTimes, 0, true);
+    if (NeedsResolutionWarning(screen.width(), runTimes))
+        UserPrompts::current().inform(nullptr, ResolutionWarningText());
+    m_main = std::make_unique<TfrmCalvoraMain>(settings, skins, screen);
+    m_main->setPendingDataFile(PendingFileOf(argument));
+}
+
+TfrmMain::~TfrmMain() = default;
+
+bool TfrmMain::activate() {
+    if (m_fromInstall)
+        return false;
+    m_main->show();
+    return true;
+}
+
+int RunCalvora(const QStringList& arguments, calvora::TAppInfoXML& settings, TSkinEngine& skins,
+               QSize screen) {
+    int code = 0;
+    {
+        TfrmMain startup(arguments, settings, skins, screen);
+        if (startup.activate())
+            code = QApplication::exec();
+    }
+    settings.WriteRunTimesAtExit();
+    return code;
+}
