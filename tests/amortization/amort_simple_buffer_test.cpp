@@ -131,6 +131,19 @@ TEST_F(AmortBufferTest, MissingValuesAndUnknownMethodsAreRejected) {
     }
 }
 
+// A schedule cannot run past 31 December 9999: its dates are refused rather
+// than clamped onto the last day.
+TEST_F(AmortBufferTest, RowsPastTheLastCalendarYearAreRefused) {
+    Enter(1000, 119, 6, EncodeDate(9990, 1, 1), EncodeDate(9990, 2, 1));
+    buffer.Calculate();
+    ASSERT_EQ(buffer.RowCount(), 120);
+    EXPECT_EQ(buffer.Row(119).Date, EncodeDate(9999, 12, 1));
+
+    Enter(1000, 360, 6, EncodeDate(9990, 1, 1), EncodeDate(9990, 2, 1));
+    EXPECT_THROW_MSG(buffer.Calculate(), ECashScheduleException, "Invalid inputs.");
+    EXPECT_EQ(buffer.RowCount(), 120);
+}
+
 TEST_F(AmortBufferTest, NoInterestIgnoresTheRateAndDividesTheAmount) {
     Enter(100000, 360, 6, EncodeDate(2026, 1, 1), EncodeDate(2026, 2, 1));
     buffer.SetAmortMethod(amNoInterest);
