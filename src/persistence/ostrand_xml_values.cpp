@@ -28,9 +28,15 @@ std::string ShortestText(T value) {
     if (!std::isfinite(value)) {
         throw EConvertError("a value that is not a finite number cannot be written");
     }
-    char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    (void)ec; // 64 characters hold any shortest form
+    // Plain decimals for the magnitudes of money and rates ("100000", not "1e+05"),
+    // scientific notation beyond them; either is the shortest form of its kind.
+    const T magnitude = std::fabs(value);
+    const bool plain = magnitude == 0 || (magnitude >= T(1e-5) && magnitude < T(1e17));
+    char buffer[128];
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value,
+                      plain ? std::chars_format::fixed : std::chars_format::scientific);
+    (void)ec; // 128 characters hold any of these forms
     return std::string(buffer, end);
 }
 
