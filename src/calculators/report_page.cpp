@@ -95,6 +95,10 @@ void TReportWriter::PrintCenter(const std::string& text, double x) {
     Add(x, TReportAlign::Center, text);
 }
 
+void TReportWriter::AddBox(const TReportBox& box) {
+    m_pages.back().Boxes.push_back(box);
+}
+
 void TReportWriter::NewLine() {
     m_x = m_config.MarginLeft;
     m_y += LineHeight();

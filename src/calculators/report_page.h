@@ -28,9 +28,22 @@ struct TReportText {
     TReportFont Font;
 };
 
-/// A printed page, device independent: the texts in the order they were written.
+/// A shaded rectangle of a page, painted under the texts: X, Y its top-left corner and
+/// Width, Height its size, in inches from the top-left paper edge; Grey the fill from 0
+/// (black) to 1 (white). Plain text leaves boxes out.
+struct TReportBox {
+    double X = 0;
+    double Y = 0;
+    double Width = 0;
+    double Height = 0;
+    double Grey = 0.9;
+};
+
+/// A printed page, device independent: the texts in the order they were written, and the
+/// shaded boxes under them.
 struct TReportPage {
     std::vector<TReportText> Texts;
+    std::vector<TReportBox> Boxes;
 };
 
 /// A tab stop: a column starting Left inches from the paper edge, Width inches wide; the
@@ -95,6 +108,8 @@ public:
     void PrintLeft(const std::string& text, double x);
     void PrintRight(const std::string& text, double x);
     void PrintCenter(const std::string& text, double x);
+    /// Adds a shaded box to the current page.
+    void AddBox(const TReportBox& box);
     /// Next line: Y grows by one line height, X returns to the left margin. Past the
     /// bottom margin a new page starts at the top margin plus one line.
     void NewLine();

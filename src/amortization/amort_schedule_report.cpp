@@ -1,0 +1,574 @@
+#include "amortization/amort_schedule_report.h"
+
+#include "amortization/amort_simple_buffer.h"
+#include "calculators/report_text_renderer.h"
+#include "finance/financial_lists.h"
+#include "persistence/date_pattern.h"
+#include "persistence/format_text.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+namespace calvora {
+
+namespace {
+
+// ---- Values ---------------------------------------------------------------
+
+// A caption as printed: its first "&" and its first "?" removed.
+std::string Caption(std::string_view text) {
+    std::string caption(text);
+    for (char mark : {'&', '?'}) {
+        const std::size_t at = caption.find(mark);
+        if (at != std::string::npos)
+            caption.erase(at, 1);
+    }
+    return caption;
+}
+
+std::string Trim(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    const std::size_t last = text.find_last_not_of(' ');
+    return std::string(text.substr(first, last - first + 1));
+}
+
+bool Blank(std::string_view text) {
+    return Trim(text).empty();
+}
+
+// "City, ST" from a city and a state, each part only when given.
+std::string CityAndState(std::string_view city, std::string_view state) {
+    std::string line;
+    if (!Blank(city)) {
+        line = Trim(city);
+        if (!Blank(state))
+            line += ",";
+    }
+    if (!Blank(state))
+        line += " " + Trim(state);
+    return line;
+}
+
+// A phone entry is empty when only the pattern's two dashes (and blanks) are left.
+bool PhoneGiven(std::string number) {
+    for (int dashes = 0; dashes < 2; ++dashes) {
+        const std::size_t at = number.find('-');
+        if (at == std::string::npos)
+            break;
+        number.erase(at, 1);
+    }
+    return !Blank(number);
+}
+
+std::string BorrowerName(const TAccountInfo& account) {
+    std::string name;
+    if (!Blank(account.FirstName))
+        name += Trim(account.FirstName) + " ";
+    if (!Blank(account.Initial))
+        name += Trim(account.Initial) + ". ";
+    if (!Blank(account.LastName))
+        name += Trim(account.LastName);
+    return Trim(name);
+}
+
+// Either a choice's shown text or, when the window left it empty, its list's row.
+std::string ChoiceText(const ChoiceField& choice, const std::vector<std::string>& list) {
+    return choice.Text.empty() ? ListText(list, choice.Index) : choice.Text;
+}
+
+void FillLoanValues(const TbufSimpleAmort& buffer, TReportAmortization& report) {
+    const TRegionalSettings& regional = buffer.Regional();
+    const TcalcAmortSimpleTransferRec& values = buffer.Transfer();
+    const TAmortCarriedSettings& carried = buffer.CarriedSettings();
+
+    report.Set("Amount of Loan", Caption("&Amount of Loan?:"));
+    report.Set("Initial Periods", Caption("Initial &Periods? (#):"));
+    report.Set("Annual Rate", Caption("Annual &Rate?:"));
+    report.Set("Periodic Payment", Caption("Per&iodic Payment?:"));
+    report.Set("Origination Date", Caption("Ori&gination Date?:"));
+    report.Set("1st Payment Date", Caption("1&st Payment Date?:"));
+    report.Set("Payment Period", Caption("Payme&nt Period?:"));
+    report.Set("Compounding Period", Caption("Compounding Perio&d?:"));
+    report.Set("Points", Caption("Poin&ts?:"));
+    report.Set("Amortizing Method", Caption("Amorti&zing Method?:"));
+    report.Set("Rate Basis", Caption("Days In Year?:"));
+    report.Set("Loan Acceleration Method", Caption("Loan Acceleration Method?:"));
+    report.Set("Weekend Adjustment Method", Caption("Weekend Adjustment Method?:"));
+    report.Set("Last Period Adjusting Method", Caption("Last Period Adjusting Method?:"));
+    report.Set("Apply US Rule", Caption("Apply US Rule?:"));
+    report.Set("Last Day of Month Adjustment", Caption("Last Day of Month Adjustment?:"));
+
+    report.Set("Amount of Loan Value", FormatText("%14.2m", {values.Amount}, regional));
+    report.Set("Initial Periods Value", FormatText("%d", {values.Periods}, regional));
+    report.Set("Annual Rate Value", FormatText("%14.4f", {values.AnnualRate}, regional));
+    report.Set("Periodic Payment Value",
+               FormatText("%14.2m", {buffer.PeriodicPayment()}, regional));
+    report.Set("Origination Date Value", FormatDateText(values.OriginationDate, buffer.DateMask()));
+    report.Set("1st Payment Date Value",
+               FormatDateText(values.FirstPaymentDate, buffer.DateMask()));
+    report.Set("Payment Period Value", ChoiceText(values.PaymentPeriod, PaymentFrequencyList()));
+    report.Set("Compounding Period Value",
+               ChoiceText(values.Compounding, CompoundingFrequencyList()));
+    report.Set("Points Value", FormatText("%.2n", {values.Points}, regional));
+    report.Set("Amortizing Method Value", ListText(AmortizationMethodList(), buffer.AmortMethod()));
+    report.Set("Rate Basis Value", ListText(YearLengthList(), buffer.YearLength()));
+    report.Set("Loan Acceleration Method Value",
+               ListText(AccelerationMethodList(), carried.Acceleration));
+    report.Set("Weekend Adjustment Method Val",
+               ListText(WeekendAdjustmentList(), carried.WeekendAdjustment));
+    report.Set("Last Period Adjusting Method Val",
+               ListText(RoundingMethodList(), carried.RoundingMethod));
+    report.Set("Apply US Rule Value", ListText(FalseTrueList(), carried.ApplyUSRule ? 1 : 0));
+    report.Set("Last Day of Month Adjustment Value",
+               ListText(LastDayOfMonthAdjustmentList(), carried.MonthEndAdjustment));
+}
+
+void FillCarriedFigures(const TbufSimpleAmort& buffer, TReportAmortization& report) {
+    const TRegionalSettings& regional = buffer.Regional();
+    const TAmortCarriedFigures& figures = buffer.CarriedFigures();
+    // The caption promises an amount, so the amount is what is printed beside it.
+    if (figures.BalloonPeriod != 0 || figures.BalloonPayment != 0) {
+        report.Set("BalloonPeriodText", "Balloon Payment Amount:");
+        if (figures.BalloonPayment > 0)
+            report.Set("BalloonPeriodValue",
+                       FormatText("%14.2m", {figures.BalloonPayment}, regional));
+    }
+    if (figures.OneTimeFees != 0) {
+        report.Set("OneTimeFeeText", "Total One Time Fees:");
+        if (figures.OneTimeFees > 0)
+            report.Set("OneTimeFeeValue", FormatText("%14.2m", {figures.OneTimeFees}, regional));
+    }
+    if (figures.InitialInterestOnlyPeriods != 0) {
+        report.Set("IntOnlyPeriodsText", "Number of Initial Interest Only Periods:");
+        if (figures.InitialInterestOnlyPeriods >= 1)
+            report.Set("IntOnlyPeriodsValue",
+                       FormatText("%d", {figures.InitialInterestOnlyPeriods}, regional));
+    }
+}
+
+// Sets a caption and its value when the value is not blank.
+void SetWhenGiven(TReportAmortization& report, std::string_view captionName,
+                  std::string_view caption, std::string_view valueName, std::string_view value) {
+    if (Blank(value))
+        return;
+    report.Set(captionName, std::string(caption));
+    report.Set(valueName, Trim(value));
+}
+
+void FillLoanDetails(const TLoanRec& loan, TReportAmortization& report) {
+    SetWhenGiven(report, "Collateral", "Collateral:", "Collateral Value", loan.Collateral);
+    SetWhenGiven(report, "Add Collateral", "Additional Collateral:", "Add Collateral Value",
+                 loan.OtherCollateral);
+    SetWhenGiven(report, "BlockNo", "Block No:", "BlockNo Value", loan.BlockNo);
+    SetWhenGiven(report, "LotNo", "Lot No:", "LotNo Value", loan.LotNo);
+    SetWhenGiven(report, "Property Address", "Property Address:", "Property Address Value",
+                 loan.PropertyAddress);
+    std::string place = CityAndState(loan.City, loan.State);
+    if (!Blank(loan.Zip))
+        place += " " + loan.Zip;
+    report.Set("Add2 Value", place);
+}
+
+void FillBorrower(const TAccountInfo& account, const TLoanRec& loan, TReportAmortization& report) {
+    const std::string name = BorrowerName(account);
+    report.Set("Prepared For", "Prepared For:");
+    report.Set("Prepared For Value", name);
+    report.Set("Prepared For1", "Prepared For:  " + name);
+    SetWhenGiven(report, "Business", "Business:", "Business value", account.Business);
+    report.Set("Address Value", Trim(account.Address1));
+    report.Set("Address Value2", Trim(account.Address2));
+    report.Set("Address Value3", CityAndState(account.City, account.State));
+    report.Set("Address Value4", Trim(account.Zip));
+    // The caption stands over whatever part of the address is given.
+    for (std::string_view part :
+         {"Address Value", "Address Value2", "Address Value3", "Address Value4"})
+        if (!Blank(report.Value(part).value_or("")))
+            report.Set("Address", "Address:");
+    const std::string& country = Blank(account.Country) ? loan.Country : account.Country;
+    if (!Blank(country)) {
+        report.Set("country", "Country:");
+        report.Set("country Value", Trim(country));
+        report.Set("Address Value5", Trim(country));
+    }
+    if (PhoneGiven(account.Phone1)) {
+        report.Set("Phone One", "Phone 1:");
+        report.Set("Phone One Value", Trim(account.Phone1));
+    }
+    if (PhoneGiven(account.Phone2)) {
+        report.Set("Phone Two", "Phone 2:");
+        report.Set("Phone Two Value", Trim(account.Phone2));
+    }
+    SetWhenGiven(report, "Ext", Caption("E&xt:"), "Ext Value", account.Extension);
+}
+
+// ---- Pages ----------------------------------------------------------------
+
+constexpr double kPaperWidth = 8.5;
+constexpr double kPaperHeight = 11;
+constexpr double kMarginTop = 0.5;
+constexpr double kMarginBottom = 0.5;
+constexpr double kMarginSide = 0.75;
+constexpr double kLinesPerInch = 6;
+constexpr double kLineHeight = 1 / kLinesPerInch;
+constexpr const char* kFontName = "Courier New";
+constexpr int kFontSize = 10;
+
+constexpr double kLeft = kMarginSide;
+constexpr double kRight = kPaperWidth - kMarginSide;
+constexpr double kCentre = kPaperWidth / 2;
+// The footer sits on the last line above the bottom margin, one blank line
+// below the last line of the body.
+constexpr int kLinesPerPage =
+    static_cast<int>((kPaperHeight - kMarginTop - kMarginBottom) * kLinesPerInch);
+constexpr int kFooterLine = kLinesPerPage - 1;
+constexpr int kBodyLines = kFooterLine - 1;
+
+// Columns of the schedule: the label and the date start at their anchor, the
+// amounts end at theirs (12 characters to the inch at 10 points).
+constexpr double kLabelX = kLeft;
+constexpr double kDateX = kLeft + 9 / 12.0;
+constexpr double kPaymentX = kLeft + 34 / 12.0;
+constexpr double kPrincipalX = kLeft + 50 / 12.0;
+constexpr double kInterestX = kLeft + 66 / 12.0;
+constexpr double kBalanceX = kRight;
+
+// The loan block: two columns of a caption and a right-aligned value.
+constexpr double kLoanLeftValueX = kLeft + 3.0;
+constexpr double kLoanRightCaptionX = kLeft + 3.25;
+// The details: captions at the margin, values two inches in.
+constexpr double kDetailValueX = kLeft + 2.0;
+
+constexpr double kShadeGrey = 0.88;
+
+// Writes the schedule line by line; every page ends with its footer.
+class TSchedulePages {
+public:
+    TSchedulePages(TReportWriter& writer, const TReportAmortization& report)
+        : m_writer(writer)
+        , m_report(report) {
+        m_writer.SetFont(kFontName, kFontSize);
+    }
+
+    std::string Value(std::string_view name) const { return m_report.Value(name).value_or(""); }
+
+    int Line() const { return m_line; }
+    int LinesLeft() const { return kBodyLines - m_line; }
+    void Skip(int lines = 1) { m_line += lines; }
+
+    void Left(const std::string& text, double x, bool bold = false) {
+        Put(text, x, TReportAlign::Left, bold);
+    }
+    void Right(const std::string& text, double x, bool bold = false) {
+        Put(text, x, TReportAlign::Right, bold);
+    }
+    void Center(const std::string& text, double x, bool bold = false) {
+        Put(text, x, TReportAlign::Center, bold);
+    }
+
+    // A grey band behind the current line.
+    void Shade() {
+        const double baseline = Baseline(m_line);
+        m_writer.AddBox(
+            {kLeft, baseline - 0.75 * kLineHeight, kRight - kLeft, kLineHeight, kShadeGrey});
+    }
+
+    void Heads() {
+        const bool bold = true;
+        Left(Value("PeriodCap"), kLabelX, bold);
+        Left(Value("DateCap"), kDateX, bold);
+        Right(Value("PaymentCap"), kPaymentX, bold);
+        Right(Value("PrincipalCap"), kPrincipalX, bold);
+        Right(Value("IntCap"), kInterestX, bold);
+        Right(Value("BalanceCap"), kBalanceX, bold);
+        Skip();
+        Left(std::string(static_cast<std::size_t>((kRight - kLeft) * 12), '-'), kLeft);
+        Skip();
+    }
+
+    // Closes the page with its footer and starts the next with the title and heads.
+    void NextPage() {
+        Footer();
+        m_writer.NewPage();
+        ++m_page;
+        m_line = 0;
+        Center(Value("Amortization Schedule Page"), kCentre, true);
+        Skip(2);
+        Heads();
+    }
+
+    void Footer() {
+        const int line = m_line;
+        m_line = kFooterLine;
+        Center(Value("Page Caption") + " " + std::to_string(m_page), kCentre);
+        m_line = line;
+    }
+
+private:
+    static double Baseline(int line) { return kMarginTop + (line + 1) * kLineHeight; }
+
+    void Put(const std::string& text, double x, TReportAlign align, bool bold) {
+        m_writer.SetYPos(Baseline(m_line));
+        m_writer.SetBold(bold);
+        switch (align) {
+        case TReportAlign::Left:
+            m_writer.PrintLeft(text, x);
+            break;
+        case TReportAlign::Right:
+            m_writer.PrintRight(text, x);
+            break;
+        case TReportAlign::Center:
+            m_writer.PrintCenter(text, x);
+            break;
+        }
+        m_writer.SetBold(false);
+    }
+
+    TReportWriter& m_writer;
+    const TReportAmortization& m_report;
+    int m_line = 0;
+    int m_page = 1;
+};
+
+struct TCaptionValue {
+    std::string_view Caption;
+    std::string_view Value;
+};
+
+// Caption and value pairs of one column of the loan block; a pair whose caption
+// is empty is left out. Returns the number of lines written.
+int LoanColumn(TSchedulePages& pages, std::initializer_list<TCaptionValue> pairs, double captionX,
+               double valueX) {
+    int written = 0;
+    for (const TCaptionValue& pair : pairs) {
+        const std::string caption = pages.Value(pair.Caption);
+        if (caption.empty())
+            continue;
+        pages.Left(caption, captionX);
+        pages.Right(Trim(pages.Value(pair.Value)), valueX);
+        pages.Skip();
+        ++written;
+    }
+    pages.Skip(-written);
+    return written;
+}
+
+void LoanBlock(TSchedulePages& pages) {
+    const int left = LoanColumn(pages,
+                                {{"Amount of Loan", "Amount of Loan Value"},
+                                 {"Initial Periods", "Initial Periods Value"},
+                                 {"Annual Rate", "Annual Rate Value"},
+                                 {"Periodic Payment", "Periodic Payment Value"},
+                                 {"Origination Date", "Origination Date Value"},
+                                 {"1st Payment Date", "1st Payment Date Value"},
+                                 {"Payment Period", "Payment Period Value"},
+                                 {"Compounding Period", "Compounding Period Value"},
+                                 {"Points", "Points Value"}},
+                                kLeft, kLoanLeftValueX);
+    const int right =
+        LoanColumn(pages,
+                   {{"Amortizing Method", "Amortizing Method Value"},
+                    {"Rate Basis", "Rate Basis Value"},
+                    {"Loan Acceleration Method", "Loan Acceleration Method Value"},
+                    {"Weekend Adjustment Method", "Weekend Adjustment Method Val"},
+                    {"Last Period Adjusting Method", "Last Period Adjusting Method Val"},
+                    {"Apply US Rule", "Apply US Rule Value"},
+                    {"Last Day of Month Adjustment", "Last Day of Month Adjustment Value"},
+                    {"BalloonPeriodText", "BalloonPeriodValue"},
+                    {"OneTimeFeeText", "OneTimeFeeValue"},
+                    {"IntOnlyPeriodsText", "IntOnlyPeriodsValue"}},
+                   kLoanRightCaptionX, kRight);
+    pages.Skip(std::max(left, right) + 1);
+}
+
+// Lines of a details block: a caption and the value lines under it; the block
+// is written only when one of its values is given.
+void DetailBlock(TSchedulePages& pages,
+                 std::initializer_list<std::pair<std::string, std::vector<std::string>>> lines) {
+    bool any = false;
+    for (const auto& [caption, values] : lines) {
+        const auto given = std::count_if(values.begin(), values.end(),
+                                         [](const std::string& value) { return !Blank(value); });
+        if (given == 0)
+            continue;
+        pages.Left(caption, kLeft);
+        for (const std::string& value : values) {
+            if (Blank(value))
+                continue;
+            pages.Left(value, kDetailValueX);
+            pages.Skip();
+        }
+        any = true;
+    }
+    if (any)
+        pages.Skip();
+}
+
+void DetailsBlocks(TSchedulePages& pages) {
+    std::string place = pages.Value("Address Value3");
+    const std::string zip = pages.Value("Address Value4");
+    if (!Blank(zip))
+        place += (Blank(place) ? "" : " ") + zip;
+    DetailBlock(pages, {
+                           {pages.Value("Business"), {pages.Value("Business value")}},
+                           {pages.Value("Address"),
+                            {pages.Value("Address Value"), pages.Value("Address Value2"), place}},
+                           {pages.Value("country"), {pages.Value("Address Value5")}},
+                           {pages.Value("Phone One"), {pages.Value("Phone One Value")}},
+                           {pages.Value("Phone Two"), {pages.Value("Phone Two Value")}},
+                           {pages.Value("Ext"), {pages.Value("Ext Value")}},
+                       });
+    DetailBlock(pages, {
+                           {pages.Value("Collateral"), {pages.Value("Collateral Value")}},
+                           {pages.Value("Add Collateral"), {pages.Value("Add Collateral Value")}},
+                           {pages.Value("BlockNo"), {pages.Value("BlockNo Value")}},
+                           {pages.Value("LotNo"), {pages.Value("LotNo Value")}},
+                           {pages.Value("Property Address"),
+                            {pages.Value("Property Address Value"), pages.Value("Add2 Value")}},
+                       });
+}
+
+void FirstPageHeader(TSchedulePages& pages) {
+    pages.Center(pages.Value("Amortization Schedule"), kCentre, true);
+    pages.Skip(2);
+    pages.Left(pages.Value("Prepared on"), kLeft);
+    pages.Skip();
+    pages.Left(pages.Value("Prepared By1"), kLeft);
+    pages.Skip();
+    if (!Blank(pages.Value("Prepared For Value"))) {
+        pages.Left(pages.Value("Prepared For1"), kLeft);
+        pages.Skip();
+    }
+    pages.Skip();
+    LoanBlock(pages);
+    DetailsBlocks(pages);
+}
+
+struct TYearSums {
+    Extended Payments = 0;
+    Extended Principal = 0;
+    Extended Interest = 0;
+};
+
+void TotalLine(TSchedulePages& pages, const TRegionalSettings& regional, std::string caption,
+               Extended payments, Extended principal, Extended interest) {
+    pages.Left(caption, kLabelX, true);
+    pages.Right(FormatMoney(payments, 2, regional), kPaymentX, true);
+    pages.Right(FormatMoney(principal, 2, regional), kPrincipalX, true);
+    pages.Right(FormatMoney(interest, 2, regional), kInterestX, true);
+    pages.Skip();
+}
+
+void ScheduleRows(TSchedulePages& pages, const TReportAmortization& report,
+                  bool showAlternateColor) {
+    const std::vector<TReportAmortRow>& rows = report.Rows();
+    TYearSums year;
+    std::size_t rowInYear = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const bool closesYear = i + 1 == rows.size() || rows[i + 1].Year != rows[i].Year;
+        // A year's last row stays on the page with its two total lines.
+        const int needed = closesYear ? 3 : 1;
+        if (pages.LinesLeft() < needed)
+            pages.NextPage();
+
+        if (showAlternateColor && rowInYear % 2 == 1)
+            pages.Shade();
+        pages.Left(*report.RowValue(i, "period"), kLabelX);
+        pages.Left(*report.RowValue(i, "TransDate"), kDateX);
+        pages.Right(*report.RowValue(i, "payment"), kPaymentX);
+        pages.Right(*report.RowValue(i, "principal"), kPrincipalX);
+        pages.Right(*report.RowValue(i, "Interest"), kInterestX);
+        pages.Right(*report.RowValue(i, "Balance"), kBalanceX);
+        pages.Skip();
+
+        const TTransactionClass& row = rows[i].Row;
+        year.Payments += row.Payment;
+        year.Principal += row.Principal;
+        year.Interest += row.Interest;
+        ++rowInYear;
+        if (!closesYear)
+            continue;
+        TotalLine(pages, report.Regional(), pages.Value("Annual Total:"), year.Payments,
+                  year.Principal, year.Interest);
+        TotalLine(pages, report.Regional(), pages.Value("Running Total:"), row.CumulativePayments,
+                  row.CumulativePrincipal, row.CumulativeInterest);
+        year = {};
+        rowInYear = 0;
+        // A blank line between years, unless the next year starts a page.
+        if (pages.LinesLeft() > 0)
+            pages.Skip();
+    }
+}
+
+} // namespace
+
+void FillAmortizationReport(TbufSimpleAmort& buffer, const TAmortReportContext& context,
+                            TReportAmortization& report) {
+    report.Clear();
+    report.SetFormats(buffer.Regional(), buffer.DateMask());
+
+    report.Set("PeriodCap", "#/Yr");
+    report.Set("DateCap", "Date");
+    report.Set("PaymentCap", "Payment");
+    report.Set("PrincipalCap", "Principal");
+    report.Set("IntCap", "Interest");
+    report.Set("BalanceCap", "Balance");
+    report.Set("Amortization Schedule", buffer.Title());
+    report.Set("Amortization Schedule Page", buffer.Title());
+    report.Set("Page Caption", "Page:");
+    report.Set("Annual Total:", "Annual Total:");
+    report.Set("Running Total:", "Running Total:");
+
+    FillLoanValues(buffer, report);
+    report.Set("Prepared on", "Prepared On: " + FormatDateText(context.Today, buffer.DateMask()));
+    report.Set("Prepared By", "Prepared By:");
+    report.Set("Prepared By Value", context.Preparer);
+    report.Set("Prepared By1", "Prepared By:  " + context.Preparer);
+    FillCarriedFigures(buffer, report);
+    if (context.DetailsWanted) {
+        FillLoanDetails(buffer.LoanRec(), report);
+        FillBorrower(buffer.Account(), buffer.LoanRec(), report);
+    }
+
+    buffer.AssignFiscalYears();
+    std::vector<TReportAmortRow> rows;
+    rows.reserve(static_cast<std::size_t>(buffer.RowCount()));
+    for (int i = 0; i < buffer.RowCount(); ++i)
+        rows.push_back({buffer.Row(i), buffer.RowFiscalYear(i)});
+    report.SetRows(std::move(rows));
+}
+
+TReportPrinterConfig AmortizationScheduleConfig() {
+    TReportPrinterConfig config;
+    config.LinesPerInch = kLinesPerInch;
+    config.MarginTop = kMarginTop;
+    config.MarginBottom = kMarginBottom;
+    config.MarginLeft = kMarginSide;
+    config.MarginRight = kMarginSide;
+    config.Portrait = true;
+    config.PaperWidth = kPaperWidth;
+    config.PaperHeight = kPaperHeight;
+    return config;
+}
+
+std::vector<TReportPage> BuildAmortizationSchedulePages(const TReportAmortization& report,
+                                                        bool showAlternateColor) {
+    return BuildReport(AmortizationScheduleConfig(), [&](TReportWriter& writer) {
+        TSchedulePages pages(writer, report);
+        FirstPageHeader(pages);
+        if (pages.LinesLeft() < 3)
+            pages.NextPage();
+        else
+            pages.Heads();
+        ScheduleRows(pages, report, showAlternateColor);
+        pages.Footer();
+    });
+}
+
+std::string AmortizationScheduleText(const std::vector<TReportPage>& pages) {
+    return RenderReportText(pages, kLinesPerInch, CharsPerInchForFont(kFontSize));
+}
+
+} // namespace calvora

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "calculators/report_classes.h"
+#include "calculators/report_page.h"
+#include "finance/financial_types.h"
+
+#include <string>
+#include <vector>
+
+namespace calvora {
+
+class TbufSimpleAmort;
+
+/// What the printed schedule needs besides the buffer: who prepared it, the
+/// print date (a day number) and whether the borrower and loan details go on it.
+struct TAmortReportContext {
+    std::string Preparer;
+    TDateTime Today = 0;
+    bool DetailsWanted = false;
+};
+
+/// Fills the report values and rows from the buffer's last calculation or loaded
+/// file: gives the rows their fiscal years (AssignFiscalYears), copies them with
+/// their years, and sets every caption and value; the borrower and collateral
+/// values only when context.DetailsWanted. Anything filled before is cleared.
+void FillAmortizationReport(TbufSimpleAmort& buffer, const TAmortReportContext& context,
+                            TReportAmortization& report);
+
+/// US Letter portrait, margins 0.5 inch at top and bottom and 0.75 inch at the
+/// sides, 6 lines per inch.
+TReportPrinterConfig AmortizationScheduleConfig();
+
+/// The printed schedule in "Courier New" 10 points: on the first page the title,
+/// the preparer lines, the loan's terms and settings and (when filled) the
+/// borrower and the collateral; on every page the column heads and a "Page: n"
+/// footer; the rows grouped by fiscal year, each year closed by its "Annual
+/// Total:" (sums of its payments, principal and interest) and "Running Total:"
+/// (cumulative at its last row). With showAlternateColor every second row of a
+/// year lies on a grey box.
+std::vector<TReportPage> BuildAmortizationSchedulePages(const TReportAmortization& report,
+                                                        bool showAlternateColor);
+
+/// The printed schedule as plain text (the text renderer at the schedule's pitch).
+std::string AmortizationScheduleText(const std::vector<TReportPage>& pages);
+
+} // namespace calvora
