@@ -235,9 +235,11 @@ constexpr double kPrincipalX = kLeft + 50 / 12.0;
 constexpr double kInterestX = kLeft + 66 / 12.0;
 constexpr double kBalanceX = kRight;
 
-// The loan block: two columns of a caption and a right-aligned value.
-constexpr double kLoanLeftValueX = kLeft + 3.0;
-constexpr double kLoanRightCaptionX = kLeft + 3.25;
+// The loan block: two columns of a caption and a right-aligned value, two
+// characters apart; the right one is wide enough for its longest caption
+// ("Number of Initial Interest Only Periods:") and a five-digit count.
+constexpr double kLoanLeftValueX = kLeft + 36 / 12.0;
+constexpr double kLoanRightCaptionX = kLeft + 38 / 12.0;
 // The details: captions at the margin, values two inches in.
 constexpr double kDetailValueX = kLeft + 2.0;
 

@@ -475,12 +475,50 @@ TEST_P(SchedulePagesTest, YearTotalsAddUpToTheSchedule) {
     EXPECT_NEAR(printed.back().Running.Payments, sum.Payments, 0.005);
 }
 
+// The extent of a text across the page in inches, at 12 characters to the inch.
+std::pair<double, double> Extent(const TReportText& text) {
+    const double width = static_cast<double>(text.Text.size()) / 12;
+    double left = text.X;
+    if (text.Align == TReportAlign::Right)
+        left -= width;
+    else if (text.Align == TReportAlign::Center)
+        left -= width / 2;
+    return {left, left + width};
+}
+
+// Every text in "Courier New" 10 points inside the printable area (0.75 to 7.75
+// inches across, 0.5 to 10.5 down), and no two texts of a line overlapping.
+void ExpectLaidOut(const std::vector<TReportPage>& pages) {
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        const std::vector<TReportText>& texts = pages[p].Texts;
+        for (std::size_t a = 0; a < texts.size(); ++a) {
+            const TReportText& text = texts[a];
+            EXPECT_EQ(text.Font.Name, "Courier New");
+            EXPECT_EQ(text.Font.Size, 10);
+            const auto [left, right] = Extent(text);
+            EXPECT_GE(left, 0.75 - 1e-9) << text.Text;
+            EXPECT_LE(right, 7.75 + 1e-9) << text.Text;
+            EXPECT_GE(text.Y, 0.5 + kLineHeight - 1e-9) << text.Text;
+            EXPECT_LE(text.Y, 10.5 + 1e-9) << text.Text;
+            for (std::size_t b = a + 1; b < texts.size(); ++b) {
+                if (std::fabs(texts[b].Y - text.Y) > 1e-9)
+                    continue;
+                const auto [otherLeft, otherRight] = Extent(texts[b]);
+                EXPECT_TRUE(right <= otherLeft + 1e-9 || otherRight <= left + 1e-9)
+                    << "'" << text.Text << "' and '" << texts[b].Text << "'";
+            }
+        }
+    }
+}
+
 TEST_P(SchedulePagesTest, EveryPageHasHeadsFooterAndStaysInsideTheMargins) {
     const TScheduleCase& c = GetParam();
     Calculate(c.Frequency, c.Periods, c.FirstPayment, c.FiscalYearEnd);
     Fill(false);
     const std::vector<TReportPage> pages = BuildAmortizationSchedulePages(report, false);
     ASSERT_FALSE(pages.empty());
+    ExpectLaidOut(pages);
     const std::regex label(R"(Init/1|\d+/\d\d)");
     int rowsPrinted = 0;
     for (std::size_t p = 0; p < pages.size(); ++p) {
@@ -490,20 +528,6 @@ TEST_P(SchedulePagesTest, EveryPageHasHeadsFooterAndStaysInsideTheMargins) {
             ++count[text.Text];
             if (std::regex_match(text.Text, label))
                 ++rowsPrinted;
-            EXPECT_EQ(text.Font.Name, "Courier New");
-            EXPECT_EQ(text.Font.Size, 10);
-            // 12 characters to the inch; the printable area is 0.75 to 7.75
-            // inches across and 0.5 to 10.5 inches down.
-            const double width = static_cast<double>(text.Text.size()) / 12;
-            double left = text.X;
-            if (text.Align == TReportAlign::Right)
-                left -= width;
-            else if (text.Align == TReportAlign::Center)
-                left -= width / 2;
-            EXPECT_GE(left, 0.75 - 1e-9) << text.Text;
-            EXPECT_LE(left + width, 7.75 + 1e-9) << text.Text;
-            EXPECT_GE(text.Y, 0.5 + kLineHeight - 1e-9) << text.Text;
-            EXPECT_LE(text.Y, 10.5 + 1e-9) << text.Text;
         }
         for (const char* head : {"#/Yr", "Date", "Payment", "Principal", "Interest", "Balance"})
             EXPECT_EQ(count[head], 1) << head;
@@ -581,6 +605,45 @@ TEST_F(ScheduleReportTest, PlainTextShowsTheHeaderAndTheDetailsOnlyWhenWanted) {
     for (const char* hidden : {"Prepared For", "Carter", "Collateral", "Springfield", "Phone"})
         EXPECT_EQ(without.find(hidden), std::string::npos) << hidden;
     EXPECT_NE(without.find("Prepared By:  Jane Preparer"), std::string::npos);
+}
+
+TEST_F(ScheduleReportTest, WidestValuesStayInsideTheirColumns) {
+    // The largest amount the tool takes, the longest list texts and every
+    // details field at its full width.
+    Calculate(fqMonthly, 360, EncodeDate(2026, 2, 1));
+    TcalcAmortSimpleTransferRec values = buffer.Transfer();
+    values.Amount = 99999999.99;
+    values.PaymentPeriod.Text = "Semiannually";
+    values.Compounding.Text = "Exact/Simple";
+    buffer.SetTransfer(values);
+    buffer.Calculate();
+    buffer.CarriedSettings().RoundingMethod = 3; // "Specific Line"
+    buffer.CarriedFigures().InitialInterestOnlyPeriods = 32767;
+    buffer.CarriedFigures().BalloonPayment = 99999999.99L;
+    buffer.CarriedFigures().OneTimeFees = 99999999.99L;
+    TAccountInfo& borrower = buffer.Account();
+    borrower.FirstName = std::string(25, 'F');
+    borrower.Initial = "M";
+    borrower.LastName = std::string(25, 'L');
+    for (std::string* line : {&borrower.Business, &borrower.Address1, &borrower.Address2,
+                              &borrower.City, &borrower.Country})
+        *line = std::string(40, 'W');
+    borrower.State = "ST";
+    borrower.Zip = std::string(10, '9');
+    borrower.Phone1 = "999-999-9999";
+    borrower.Phone2 = "999-999-9999";
+    borrower.Extension = "9999";
+    TLoanRec& loan = buffer.LoanRec();
+    loan.Collateral = std::string(25, 'C');
+    loan.OtherCollateral = std::string(50, 'O');
+    loan.BlockNo = std::string(8, 'B');
+    loan.LotNo = std::string(8, 'L');
+    loan.PropertyAddress = std::string(40, 'P');
+    loan.City = std::string(40, 'Y');
+    loan.State = "ST";
+    loan.Zip = std::string(10, '9');
+    Fill(true);
+    ExpectLaidOut(BuildAmortizationSchedulePages(report, true));
 }
 
 TEST_F(ScheduleReportTest, ScheduleWithoutRowsStillPrintsItsHeaderAndFooter) {
