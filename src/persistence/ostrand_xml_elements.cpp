@@ -208,9 +208,17 @@ std::string SaveXmlDocument(const std::filesystem::path& path, const TXmlDocumen
 std::string LoadXmlDocument(const std::filesystem::path& path, const TXmlDocumentKind& kind,
                             const TXmlReadFormats& formats,
                             const std::function<void(TXmlElementReader&)>& read) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        return "there is no such file";
+    }
     std::string bytes;
-    if (!ReadWholeFile(path, bytes)) {
-        return "the file cannot be read";
+    try {
+        if (!ReadWholeFile(path, bytes)) {
+            return "the file cannot be read";
+        }
+    } catch (const std::exception& readError) {
+        return std::string("the file cannot be read (") + readError.what() + ")";
     }
     if (StartsWithBinaryHeader(bytes, kind.Calculator)) {
         return "the file has the older binary layout, which is not read";
