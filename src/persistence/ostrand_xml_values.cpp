@@ -92,10 +92,40 @@ bool IsIsoDate(std::string_view text) {
     throw EConvertError("'" + std::string(text) + "' is not a valid date");
 }
 
+// Money amounts and most rates have a few decimals. When value is exactly the
+// extended nearest to n / 10^k (k = 0..6), the k-decimal text of n reads back to
+// it, because reading rounds that decimal to the nearest extended as the division
+// does; the general shortest conversion of an extended is far slower.
+bool FewDecimalsText(Extended value, std::string& text) {
+    constexpr std::int64_t kLimit = std::int64_t{1} << 62;
+    std::int64_t scale = 1;
+    for (int decimals = 0; decimals <= 6; ++decimals, scale *= 10) {
+        const Extended scaled = value * static_cast<Extended>(scale);
+        if (!(std::fabs(scaled) < static_cast<Extended>(kLimit))) {
+            return false;
+        }
+        const std::int64_t n = std::llround(scaled);
+        if (static_cast<Extended>(n) / static_cast<Extended>(scale) != value) {
+            continue;
+        }
+        std::string digits = std::to_string(n < 0 ? -n : n);
+        if (decimals > 0) {
+            if (digits.size() <= static_cast<std::size_t>(decimals)) {
+                digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+            }
+            digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, '.');
+        }
+        text = (n < 0 || std::signbit(value)) ? "-" + digits : digits;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::string XmlNumberText(Extended value) {
-    return ShortestText(value);
+    std::string text;
+    return FewDecimalsText(value, text) ? text : ShortestText(value);
 }
 
 std::string XmlNumberText(double value) {

@@ -146,6 +146,26 @@ TEST(OstrandXmlValues, NumbersRoundTripBitForBit) {
         const Extended e =
             std::ldexp(significand, random.Below(2000) - 1000) * (random.Below(2) == 0 ? 1 : -1);
         ASSERT_EQ(XmlExtended(XmlNumberText(e), PointFormats()), e) << XmlNumberText(e);
+
+        // Amounts and rates with a few decimals: n / 10^k as an extended.
+        const int decimals = random.Below(7);
+        const auto n = static_cast<std::int64_t>(random.Next() >> random.Below(64));
+        const Extended amount = static_cast<Extended>(n) /
+                                std::pow(10.0L, static_cast<Extended>(decimals)) *
+                                (random.Below(2) == 0 ? 1 : -1);
+        ASSERT_EQ(XmlExtended(XmlNumberText(amount), PointFormats()), amount)
+            << XmlNumberText(amount);
+    }
+    const struct {
+        Extended value;
+        const char* text;
+    } fewDecimals[] = {{599.55L, "599.55"}, {0.000001L, "0.000001"},
+                       {-12.5L, "-12.5"},   {-0.0L, "-0"},
+                       {0.0L, "0"},         {1e-7L, "1e-07"},
+                       {0.005L, "0.005"},   {0x1p-10L, "0.0009765625"}};
+    for (const auto& c : fewDecimals) {
+        EXPECT_EQ(XmlNumberText(c.value), c.text);
+        EXPECT_EQ(XmlExtended(c.text, PointFormats()), c.value) << c.text;
     }
 }
 
