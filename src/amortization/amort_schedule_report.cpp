@@ -256,7 +256,6 @@ public:
 
     std::string Value(std::string_view name) const { return m_report.Value(name).value_or(""); }
 
-    int Line() const { return m_line; }
     int LinesLeft() const { return kBodyLines - m_line; }
     void Skip(int lines = 1) { m_line += lines; }
 
@@ -454,7 +453,7 @@ struct TYearSums {
     Extended Interest = 0;
 };
 
-void TotalLine(TSchedulePages& pages, const TRegionalSettings& regional, std::string caption,
+void TotalLine(TSchedulePages& pages, const TRegionalSettings& regional, const std::string& caption,
                Extended payments, Extended principal, Extended interest) {
     pages.Left(caption, kLabelX, true);
     pages.Right(FormatMoney(payments, 2, regional), kPaymentX, true);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QColor>
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -53,6 +54,12 @@ void PaintReportPage(QPainter& painter, const TReportPage& page, const TReportPr
                      double dotsPerInchX, double dotsPerInchY) {
     const double scaleX = dotsPerInchX * (config.ScaleX > 0 ? config.ScaleX : 100) / 100.0;
     const double scaleY = dotsPerInchY * (config.ScaleY > 0 ? config.ScaleY : 100) / 100.0;
+    for (const calvora::TReportBox& box : page.Boxes) {
+        const auto grey = static_cast<float>(std::clamp(box.Grey, 0.0, 1.0));
+        painter.fillRect(
+            QRectF(box.X * scaleX, box.Y * scaleY, box.Width * scaleX, box.Height * scaleY),
+            QColor::fromRgbF(grey, grey, grey));
+    }
     painter.setPen(Qt::black);
     for (const calvora::TReportText& text : page.Texts) {
         painter.setFont(ReportFont(text.Font));
