@@ -1,3 +1,4 @@
+#include "amortization/amort_schedule_report.h"
 #include "amortization/amort_simple_buffer.h"
 #include "calculators/value_limits.h"
 #include "cli/cli_command.h"
@@ -45,7 +46,8 @@ OptionSet ScheduleOptions() {
          {"save", "FILE.bam", "write the loan and its schedule to a data file"},
          {"csv", "", "print the rows as CSV"},
          {"json", "", "print one JSON object with every row"},
-         {"clipboard", "", "print the text Copy puts on the clipboard"}});
+         {"clipboard", "", "print the text Copy puts on the clipboard"},
+         {"report", "", "print the paged schedule as it is printed, as plain text"}});
 }
 
 void ReadInputs(const OptionSet& options, TbufSimpleAmort& buffer) {
@@ -177,8 +179,9 @@ int RunScheduleCommand(const std::vector<std::string>& args, std::ostream& out, 
         const bool csv = options.Flag("csv");
         const bool json = options.Flag("json");
         const bool clipboard = options.Flag("clipboard");
-        if (csv + json + clipboard > 1)
-            throw EUsageError("--csv, --json and --clipboard cannot be combined");
+        const bool printed = options.Flag("report");
+        if (csv + json + clipboard + printed > 1)
+            throw EUsageError("--csv, --json, --clipboard and --report cannot be combined");
         // The command line keeps no borrower of its own: a loaded file's is shown.
         TAccountInfo account;
         TbufSimpleAmort buffer(account);
@@ -189,6 +192,12 @@ int RunScheduleCommand(const std::vector<std::string>& args, std::ostream& out, 
 
         if (clipboard) {
             result << buffer.ClipboardText();
+            return;
+        }
+        if (printed) {
+            TReportAmortization report;
+            FillAmortizationReport(buffer, {"", TodayDate(), false}, report);
+            result << AmortizationScheduleText(BuildAmortizationSchedulePages(report, false));
             return;
         }
         if (csv) {

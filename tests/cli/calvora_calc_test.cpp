@@ -182,6 +182,19 @@ TEST(CalvoraCalcTest, ScheduleClipboardIsTheCopiedText) {
     EXPECT_TRUE(Contains(run.Out, "3/01 \t04/01/2026\t")) << run.Out;
 }
 
+TEST(CalvoraCalcTest, ScheduleReportIsThePagedScheduleWithYearTotals) {
+    // 100000 at 6 % over 24 months: 100000 x 0.005 / (1 - 1.005^-24) = 4432.06;
+    // 23 such payments and a last one of 4432.10 come to 106,369.48.
+    const Outcome run =
+        Calc({"schedule", "--amount", "100000", "--periods", "24", "--rate", "6", "--origination",
+              "2026-01-01", "--first-payment", "2026-02-01", "--report"});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_TRUE(Contains(run.Out, "Basic Amortization Schedule")) << run.Out;
+    EXPECT_TRUE(Contains(run.Out, "Page: 1")) << run.Out;
+    EXPECT_TRUE(Contains(run.Out, "$4,432.06")) << run.Out;
+    EXPECT_TRUE(Contains(run.Out, "Running Total:         $106,369.48     $100,000.00")) << run.Out;
+}
+
 TEST(CalvoraCalcTest, LoanReportAndClipboardCarryTheCaptionAndFigures) {
     // 100000 over 360 months at 0.5 %: 100000 * 0.005 / (1 - 1.005^-360) =
     // 599.5505 -> 599.55; amortized with cent-rounded interest and the last
