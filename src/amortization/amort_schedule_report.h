@@ -1,5 +1,6 @@
 #pragma once
 
+#include "amortization/amort_report_values.h"
 #include "calculators/report_classes.h"
 #include "calculators/report_page.h"
 #include "finance/financial_types.h"
@@ -8,23 +9,6 @@
 #include <vector>
 
 namespace calvora {
-
-class TbufSimpleAmort;
-
-/// What the printed schedule needs besides the buffer: who prepared it, the
-/// print date (a day number) and whether the borrower and loan details go on it.
-struct TAmortReportContext {
-    std::string Preparer;
-    TDateTime Today = 0;
-    bool DetailsWanted = false;
-};
-
-/// Fills the report values and rows from the buffer's last calculation or loaded
-/// file: gives the rows their fiscal years (AssignFiscalYears), copies them with
-/// their years, and sets every caption and value; the borrower and collateral
-/// values only when context.DetailsWanted. Anything filled before is cleared.
-void FillAmortizationReport(TbufSimpleAmort& buffer, const TAmortReportContext& context,
-                            TReportAmortization& report);
 
 /// US Letter portrait, margins 0.5 inch at top and bottom and 0.75 inch at the
 /// sides, 6 lines per inch.
