@@ -1,6 +1,8 @@
 #include "persistence/ostrand_xml_classes.h"
 
+#include "calculators/calc_buffer_fields.h"
 #include "calculators/loan_equation_base.h"
+#include "persistence/number_text.h"
 #include "persistence/ostrand_xml_elements.h"
 
 #include <utility>
@@ -9,6 +11,11 @@ namespace calvora {
 
 namespace {
 
+constexpr const char* kRefinanceRoot = "Refinance";
+constexpr const char* kRefinanceCalculator = "ref";
+constexpr int kRefinanceMajorVersion = 2;
+constexpr int kRefinanceMinorVersion = 0;
+constexpr std::size_t kRefinanceNameWidth = 30;
 constexpr const char* kSimpleAmortRoot = "SimpleAmort";
 constexpr const char* kSchedule = "Schedule";
 constexpr const char* kFlow = "Flow";
@@ -16,6 +23,46 @@ constexpr const char* kPreparedFor = "PreparedFor";
 
 // The tables below are run with a TXmlElementWriter (records const) to save and a
 // TXmlElementReader to load; the order of the calls is the order in the file.
+
+template <class Walker, class Rec>
+void WalkRefinance(Walker& walk, Rec& rec) {
+    walk.Value("AssetValue", rec.AssetName, kRefinanceNameWidth);
+    walk.Value("DeductXfer", rec.Deductible.Index);
+    walk.Value("PointsAreXfer", rec.PointsAre.Index);
+    walk.Value("SoldAfterValue", rec.YearsUntilSale);
+    walk.Value("ProTaxBracketValue", rec.TaxBracket);
+    walk.Value("DiscountRateValue", rec.DiscountRate);
+    walk.Value("InvestDifferenceXfer", rec.InvestDifference.Index);
+    walk.Value("CurrentLenderValue", rec.CurrentLender, kRefinanceNameWidth);
+    walk.Value("CurrentloanbalanceValue", rec.CurrentBalance);
+    walk.Value("PmtsRemainingValue", rec.PeriodsRemaining);
+    walk.Value("CurrentRateValue", rec.CurrentRate);
+    walk.Value("CurrentPYRXfer", rec.CurrentPeriod.Index);
+    walk.Value("PossibleLenderValue", rec.PossibleLender, kRefinanceNameWidth);
+    walk.Value("NewPVValue", rec.NewLoanAmount);
+    walk.Value("NumPmtsValue", rec.NewPayments);
+    walk.Value("PossibleRateValue", rec.NewRate);
+    walk.Value("PossiblePYRXfer", rec.PossiblePeriod.Index);
+    walk.Value("PointsValue", rec.Points);
+    walk.Value("MiscValue", rec.ClosingCosts);
+    walk.Value("PenaltyValue", rec.PrepaymentPenalty);
+}
+
+// A read index selects its row, so that the shown text always names it.
+void SelectReadRow(ChoiceField& choice, const char* element) {
+    if (!SelectChoice(choice, choice.Index)) {
+        throw EConvertError(std::string(element) + ": row " + std::to_string(choice.Index) +
+                            " is not in the list");
+    }
+}
+
+void SelectRefinanceRows(TAdvRefinTransferClass& rec) {
+    SelectReadRow(rec.Deductible, "DeductXfer");
+    SelectReadRow(rec.PointsAre, "PointsAreXfer");
+    SelectReadRow(rec.InvestDifference, "InvestDifferenceXfer");
+    SelectReadRow(rec.CurrentPeriod, "CurrentPYRXfer");
+    SelectReadRow(rec.PossiblePeriod, "PossiblePYRXfer");
+}
 
 template <class Walker, class Values>
 void WalkAmortValues(Walker& walk, Values& values) {
@@ -141,6 +188,36 @@ std::string UpperExtension(const std::filesystem::path& path) {
 TOstrandFileReadWrite::TOstrandFileReadWrite(TRegionalSettings regional, std::string dateMask)
     : m_regional(std::move(regional))
     , m_dateMask(std::move(dateMask)) {}
+
+bool TOstrandFileReadWrite::WriteRefinance(const std::filesystem::path& path,
+                                           const TAdvRefinTransferClass& rec) {
+    const TXmlDocumentKind kind{kRefinanceRoot, kRefinanceCalculator, kRefinanceMajorVersion,
+                                kRefinanceMinorVersion};
+    m_problem =
+        SaveXmlDocument(path, kind, [&](TXmlElementWriter& walk) { WalkRefinance(walk, rec); });
+    return m_problem.empty();
+}
+
+bool TOstrandFileReadWrite::ReadRefinance(const std::filesystem::path& path,
+                                          TAdvRefinTransferClass& rec) {
+    // Read into a copy, so that a failure part way changes nothing.
+    TAdvRefinTransferClass read = rec;
+    const TXmlDocumentKind kind{kRefinanceRoot, kRefinanceCalculator, kRefinanceMajorVersion,
+                                kRefinanceMinorVersion};
+    const TXmlReadFormats formats{m_regional.DecimalSeparator, m_regional.ShortDateFormat,
+                                  m_dateMask, TodayDate()};
+    m_problem = LoadXmlDocument(path, kind, formats, [&](TXmlElementReader& walk) {
+        WalkRefinance(walk, read);
+        SelectRefinanceRows(read);
+    });
+    if (!m_problem.empty()) {
+        m_problem = "\"" + path.string() + "\": " + m_problem;
+        return false;
+    }
+    read.NarrativeLines.clear();
+    rec = std::move(read);
+    return true;
+}
 
 bool TOstrandFileReadWrite::WriteSimpleAmort(const std::filesystem::path& path,
                                              const TAmortStreamHeader& header,

@@ -4,6 +4,7 @@
 #include "calculators/account_info.h"
 #include "calculators/loan_rec.h"
 #include "persistence/regional_settings.h"
+#include "refinance/buf_refinance_records.h"
 #include "schedule/transactions.h"
 
 #include <filesystem>
@@ -11,7 +12,8 @@
 
 namespace calvora {
 
-/// Writes and reads the data files of the amortization tool ("bam") and tells
+/// Writes and reads the data files of the refinance advisor ("ref") and the
+/// amortization tool ("bam") and tells
 /// which tool a file belongs to. Files are UTF-8 XML with "." decimals and ISO
 /// dates; files of the older form (regional decimal separator and short dates,
 /// windows-1252) are read as well.
@@ -34,6 +36,17 @@ public:
     bool WriteSimpleAmort(const std::filesystem::path& path, const TAmortStreamHeader& header,
                           const TcalcAmortSimpleTransferRec& values, const TTransactionsList& rows,
                           const TLoanRec& loan, const TAccountInfo& account);
+
+    /// Writes the refinance document: the values of the record (not its captions,
+    /// choice texts or narrative). The old file is replaced only by a complete new
+    /// one; false (with the reason in LastProblem) when the file cannot be written.
+    bool WriteRefinance(const std::filesystem::path& path, const TAdvRefinTransferClass& rec);
+
+    /// Reads a refinance document ("Refinance", "ref" 2.0): names cut to 30
+    /// characters, choices selected by their rows (an index outside its list
+    /// fails the read), the narrative emptied. On failure nothing is changed and
+    /// LastProblem tells why.
+    bool ReadRefinance(const std::filesystem::path& path, TAdvRefinTransferClass& rec);
 
     /// Reads an amortization document ("SimpleAmort", "Simple Amort" 1.0). On
     /// success the rows are replaced, and the values, loan record and account take

@@ -1,0 +1,46 @@
+#include "persistence/atomic_file.h"
+#include "persistence/ref_binary_reader.h"
+#include "refinance/buf_refinance.h"
+
+namespace calvora {
+
+void ReadRefinanceDataFile(const std::filesystem::path& path, TAdvRefinTransferClass& rec,
+                           const TRegionalSettings& regional) {
+    TOstrandFileReadWrite files(regional);
+    if (files.ReadRefinance(path, rec))
+        return;
+    std::string bytes;
+    try {
+        if (!ReadWholeFile(path, bytes))
+            bytes.clear();
+    } catch (const std::exception&) {
+        bytes.clear();
+    }
+    if (!HasRefBinaryHeader(bytes))
+        throw ERefinanceFileError(AdvisorErrorText('|'), files.LastProblem());
+    ReadRefBinary(bytes, rec);
+}
+
+bool TbufRefinance::SaveToFile(const std::filesystem::path& path) {
+    TOstrandFileReadWrite files(m_settings.Regional());
+    const bool saved = files.WriteRefinance(path, m_transfer);
+    m_problem = files.LastProblem();
+    return saved;
+}
+
+bool TbufRefinance::LoadFromFile(const std::filesystem::path& path) {
+    m_problem.clear();
+    try {
+        ReadRefinanceDataFile(path, m_transfer, m_settings.Regional());
+    } catch (const ERefinanceFileError& error) {
+        m_problem = error.Reason();
+        throw;
+    } catch (const std::exception& error) {
+        m_problem = error.what();
+        throw;
+    }
+    ValuesChanged();
+    return true;
+}
+
+} // namespace calvora
