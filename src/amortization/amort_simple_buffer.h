@@ -135,6 +135,9 @@ public:
     /// place of any old one. False, with the old file whole and nothing
     /// changed, when it cannot be written.
     bool SaveFile(const std::filesystem::path& path);
+    /// Why the last LoadFile or SaveFile failed (a failed load names the file);
+    /// empty after a success.
+    const std::string& FileProblem() const { return m_fileProblem; }
 
     /// Solves the periodic payment and replaces the rows. Raises 1034 (unknown
     /// method), 1045 (amount, rate or number of payments missing), 1046 (more
@@ -192,6 +195,7 @@ private:
     TAccountInfo* m_account;
     TLoanRec m_loanRec;
     bool m_detailsWanted = false;
+    std::string m_fileProblem;
     TRegionalSettings m_regional;
     std::string m_dateMask = "MM/dd/yyyy";
     TcalcAmortSimpleTransferRec m_transfer;

@@ -78,9 +78,16 @@ bool TbufSimpleAmort::LoadFile(const std::filesystem::path& path) {
     TcalcAmortSimpleTransferRec values = m_transfer;
     // Files of the older binary layout ("Simple Amort" 1.0) are not read either.
     TOstrandFileReadWrite file(m_regional, m_dateMask);
-    if (!file.ReadSimpleAmort(path, rows, account, loan, values) || !FitsTheTool(values, loan)) {
+    if (!file.ReadSimpleAmort(path, rows, account, loan, values)) {
+        m_fileProblem = file.LastProblem();
         return false;
     }
+    if (!FitsTheTool(values, loan)) {
+        m_fileProblem = "\"" + path.string() +
+                        "\": a payment period, compounding or method the tool does not have";
+        return false;
+    }
+    m_fileProblem.clear();
     values.PaymentPeriod.Text = ListText(PaymentFrequencyList(), values.PaymentPeriod.Index);
     values.Compounding.Text = ListText(CompoundingFrequencyList(), values.Compounding.Index);
     const auto paymentFrequency = static_cast<std::uint8_t>(values.PaymentPeriod.Index + 1);
@@ -147,8 +154,10 @@ bool TbufSimpleAmort::SaveFile(const std::filesystem::path& path) {
 
     TOstrandFileReadWrite file(m_regional, m_dateMask);
     if (!file.WriteSimpleAmort(path, TAmortStreamHeader{}, m_transfer, m_rows, loan, *m_account)) {
+        m_fileProblem = file.LastProblem();
         return false;
     }
+    m_fileProblem.clear();
     m_loanRec = std::move(loan);
     return true;
 }

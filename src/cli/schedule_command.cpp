@@ -164,13 +164,14 @@ void LoadOrCalculate(const OptionSet& options, TbufSimpleAmort& buffer) {
     if (!buffer.LoadFile(*file))
         throw ECalvoraError("Data file was created with an unsupported version. Or unrecognized "
                             "file type. " +
-                            *file);
+                            buffer.FileProblem());
 }
 
 void SaveIfAsked(const OptionSet& options, TbufSimpleAmort& buffer) {
     const std::optional<std::string> file = options.Text("save");
     if (file && !buffer.SaveFile(*file))
-        throw ECalvoraError("This loan was not saved. " + *file);
+        throw ECalvoraError("This loan was not saved. " + *file + " (" + buffer.FileProblem() +
+                            ")");
 }
 
 int RunScheduleCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <ostream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -512,6 +511,19 @@ void ExpectLaidOut(const std::vector<TReportPage>& pages) {
     }
 }
 
+// "Init/1" or a payment number, a slash and a two-digit year ("13/02").
+bool IsRowLabel(const std::string& text) {
+    if (text == "Init/1")
+        return true;
+    const std::size_t slash = text.find('/');
+    const auto digits = [](std::string_view part) {
+        return !part.empty() &&
+               std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return slash != std::string::npos && digits(std::string_view(text).substr(0, slash)) &&
+           text.size() == slash + 3 && digits(std::string_view(text).substr(slash + 1));
+}
+
 TEST_P(SchedulePagesTest, EveryPageHasHeadsFooterAndStaysInsideTheMargins) {
     const TScheduleCase& c = GetParam();
     Calculate(c.Frequency, c.Periods, c.FirstPayment, c.FiscalYearEnd);
@@ -519,14 +531,13 @@ TEST_P(SchedulePagesTest, EveryPageHasHeadsFooterAndStaysInsideTheMargins) {
     const std::vector<TReportPage> pages = BuildAmortizationSchedulePages(report, false);
     ASSERT_FALSE(pages.empty());
     ExpectLaidOut(pages);
-    const std::regex label(R"(Init/1|\d+/\d\d)");
     int rowsPrinted = 0;
     for (std::size_t p = 0; p < pages.size(); ++p) {
         SCOPED_TRACE("page " + std::to_string(p + 1));
         std::map<std::string, int> count;
         for (const TReportText& text : pages[p].Texts) {
             ++count[text.Text];
-            if (std::regex_match(text.Text, label))
+            if (IsRowLabel(text.Text))
                 ++rowsPrinted;
         }
         for (const char* head : {"#/Yr", "Date", "Payment", "Principal", "Interest", "Balance"})
