@@ -3,11 +3,15 @@
 #include "calculators/value_limits.h"
 #include "cli/cli_command.h"
 #include "cli/cli_names.h"
+#include "persistence/ostrand_xml_classes.h"
+#include "persistence/ref_binary_reader.h"
 #include "persistence/regional_settings.h"
 #include "refinance/advisor_equations.h"
+#include "refinance/buf_refinance.h"
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace calvora::cli {
 
@@ -53,6 +57,10 @@ std::vector<OptionSpec> RefinanceOptions() {
         {"current-frequency", "FREQUENCY",
          "payment frequency of the current loan (default monthly)"},
         {"invest-difference", "no|yes", "invest money borrowed beyond the current balance"},
+        {"load", "FILE.ref", "read the inputs from a refinance data file instead"},
+        {"save", "FILE.ref", "write the inputs to a refinance data file"},
+        {"clipboard", "", "print the text Copy puts on the clipboard"},
+        {"report", "", "print the report as it is printed, as plain text"},
         {"json", "", "print one JSON object instead of labelled lines"},
     };
 }
@@ -111,6 +119,47 @@ void RequireFieldRanges(const TRefinanceInputs& in) {
                           {"New rate", in.NewRate},
                           {"Points", in.Points},
                           {"Current rate", in.CurrentRate}});
+}
+
+// The options that state the inputs, which a data file states instead.
+constexpr const char* kRefinanceInputs[] = {
+    "asset-name",        "interest",           "points-paid",       "years-until-sale",
+    "tax-bracket",       "discount-rate",      "possible-lender",   "new-loan-amount",
+    "new-payments",      "new-rate",           "new-frequency",     "points",
+    "closing-costs",     "prepayment-penalty", "current-lender",    "current-balance",
+    "periods-remaining", "current-rate",       "current-frequency", "invest-difference"};
+
+// The values of a data file (either kind; a file that cannot be read fails
+// with its path and the reason), or the values the options state.
+TAdvRefinTransferClass ReadRefinanceValues(const OptionSet& options) {
+    const std::optional<std::string> file = options.Text("load");
+    if (!file)
+        return RefinanceRecordOf(ReadRefinanceInputs(options));
+    for (const char* name : kRefinanceInputs) {
+        if (options.Flag(name))
+            throw EUsageError(std::string("--load cannot be combined with --") + name);
+    }
+    TAdvRefinTransferClass rec = InitialRefinanceTransfer();
+    try {
+        ReadRefinanceDataFile(*file, rec, TRegionalSettings::UnitedStates());
+    } catch (const ERefinanceFileError& error) {
+        std::string text = *file + ": " + error.what();
+        if (!error.Reason().empty() && error.Reason() != error.what())
+            text += " (" + error.Reason() + ")";
+        throw ECalvoraError(text);
+    } catch (const EAdvisorException& error) {
+        throw ECalvoraError(*file + ": " + error.what());
+    }
+    return rec;
+}
+
+void SaveIfAsked(const OptionSet& options, const TAdvRefinTransferClass& rec) {
+    const std::optional<std::string> file = options.Text("save");
+    if (!file)
+        return;
+    TOstrandFileReadWrite files(TRegionalSettings::UnitedStates());
+    if (!files.WriteRefinance(*file, rec))
+        throw ECalvoraError("This file was not saved. " + *file + ": " + files.LastProblem());
 }
 
 void ReportInputs(ResultReport& report, const TRefinanceInputs& in) {
@@ -194,16 +243,36 @@ int RunRefinanceCommand(const std::vector<std::string>& args, std::ostream& out,
                       "the property is sold and writes the verdict. Amounts in US dollars.",
                       RefinanceOptions());
     return RunCommand(options, args, out, err, [&](std::ostream& result) {
-        const TRefinanceInputs inputs = ReadRefinanceInputs(options);
+        const bool json = options.Flag("json");
+        const bool clipboard = options.Flag("clipboard");
+        const bool printed = options.Flag("report");
+        if (json + clipboard + printed > 1)
+            throw EUsageError("--json, --clipboard and --report cannot be combined");
+        TAdvRefinTransferClass values = ReadRefinanceValues(options);
+        const TRefinanceInputs inputs = RefinanceInputsOf(values);
         RequireFieldRanges(inputs);
+        // The inputs are saved even when the analysis rejects them, as the
+        // window saves what was typed.
+        SaveIfAsked(options, values);
         TadvRefinance advisor(TRegionalSettings::UnitedStates());
         advisor.SetInputs(inputs);
+        values.NarrativeLines = advisor.Narrative();
+
+        if (clipboard) {
+            result << RefinanceClipboardText(values, kRefinanceTitle, TCalcOutputStyle{});
+            return;
+        }
+        if (printed) {
+            const TCalcOutputStyle style;
+            result << ReportPlainText(RefinanceReportPages(values, kRefinanceTitle, style), style);
+            return;
+        }
 
         ResultReport report("refinance");
         ReportInputs(report, advisor.Inputs());
         ReportResults(report, advisor.Results());
         ReportNarrative(report, advisor.Narrative());
-        report.Write(result, options.Flag("json"));
+        report.Write(result, json);
     });
 }
 

@@ -6,6 +6,9 @@ namespace calvora {
 
 void ReadRefinanceDataFile(const std::filesystem::path& path, TAdvRefinTransferClass& rec,
                            const TRegionalSettings& regional) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        throw ERefinanceFileError("there is no such file", "there is no such file");
     TOstrandFileReadWrite files(regional);
     if (files.ReadRefinance(path, rec))
         return;

@@ -1,7 +1,9 @@
 #include "refinance/buf_refinance_records.h"
 
+#include "calculators/calc_buffer_fields.h"
 #include "calculators/calc_buffer_records.h"
 #include "finance/financial_lists.h"
+#include "refinance/advisor_equations.h"
 
 namespace calvora {
 
@@ -111,6 +113,31 @@ TRefinanceInputs RefinanceInputsOf(const TAdvRefinTransferClass& rec) {
     in.CurrentFrequency = static_cast<std::uint8_t>(rec.CurrentPeriod.Index + 1);
     in.InvestDifference = rec.InvestDifference.Index != 0;
     return in;
+}
+
+TAdvRefinTransferClass RefinanceRecordOf(const TRefinanceInputs& in) {
+    TAdvRefinTransferClass rec = InitialRefinanceTransfer();
+    rec.AssetName = CutAdvisorText(in.AssetName);
+    SelectChoice(rec.Deductible, in.InterestDeductible);
+    SelectChoice(rec.PointsAre, in.PointsAre - ppWithFirst);
+    rec.YearsUntilSale = in.YearsUntilSale;
+    rec.TaxBracket = in.TaxBracket;
+    rec.DiscountRate = in.DiscountRate;
+    SelectChoice(rec.InvestDifference, in.InvestDifference ? 1 : 0);
+    rec.CurrentLender = CutAdvisorText(in.CurrentLender);
+    rec.CurrentBalance = in.CurrentBalance;
+    rec.PeriodsRemaining = in.PeriodsRemaining;
+    rec.CurrentRate = in.CurrentRate;
+    SelectChoice(rec.CurrentPeriod, in.CurrentFrequency - 1);
+    rec.PossibleLender = CutAdvisorText(in.PossibleLender);
+    rec.NewLoanAmount = in.NewLoanAmount;
+    rec.NewPayments = in.NewPayments;
+    rec.NewRate = in.NewRate;
+    SelectChoice(rec.PossiblePeriod, in.NewFrequency - 1);
+    rec.Points = in.Points;
+    rec.ClosingCosts = in.ClosingCosts;
+    rec.PrepaymentPenalty = in.PrepaymentPenalty;
+    return rec;
 }
 
 } // namespace calvora

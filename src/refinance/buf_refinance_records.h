@@ -104,6 +104,10 @@ TAdvRefinOptionsTransferClass InitialRefinanceOptions();
 /// `ppAmortized`), period rows + 1 (frequency codes), invest row 1 = yes.
 TRefinanceInputs RefinanceInputsOf(const TAdvRefinTransferClass& rec);
 
+/// The values of analysis inputs, the reverse of RefinanceInputsOf, on the
+/// initial record (captions and rows included); names cut to 30 characters.
+TAdvRefinTransferClass RefinanceRecordOf(const TRefinanceInputs& in);
+
 /// The refinance values that calculated last, shared by the open refinance
 /// windows; the caller owns it.
 using TLastRefinanceCalculation = TLatestCalculation<TAdvRefinTransferClass>;
