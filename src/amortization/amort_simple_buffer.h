@@ -52,6 +52,10 @@ public:
     void ApplyOptions();
     /// Starts a loan from the first payment period and compounding rows and no rate.
     void ResetChoices();
+    /// Starts a loan from the program-wide defaults, as the calculators do: payment
+    /// period, compounding, rate, amortization method, year length and points
+    /// (a stored row outside its list keeps the current one).
+    void ApplyGlobalDefaults(const TAppInfoFields& fields);
     /// Captions and lists of the values and the Options page, for the window.
     void GetTexts(TcalcAmortSimpleTransferRec& values,
                   TcalcAmortSimpleOptionsTransferRec& options) const;

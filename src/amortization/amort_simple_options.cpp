@@ -63,6 +63,19 @@ void TbufSimpleAmort::ResetChoices() {
     m_transfer.AnnualRate = 0;
 }
 
+void TbufSimpleAmort::ApplyGlobalDefaults(const TAppInfoFields& fields) {
+    TakePosition(m_transfer.PaymentPeriod, Choice(PaymentFrequencyList(), fields.PYRText));
+    TakePosition(m_transfer.Compounding, Choice(CompoundingFrequencyList(), fields.CmpPYRText));
+    m_transfer.AnnualRate = static_cast<float>(fields.RateText);
+    m_transfer.Points = static_cast<float>(fields.PointsText);
+    if (fields.AmortMthdText >= 0 &&
+        fields.AmortMthdText < static_cast<int>(AmortizationMethodList().size()))
+        m_amortMethod = static_cast<std::uint8_t>(fields.AmortMthdText);
+    if (fields.YearLengthText >= 0 &&
+        fields.YearLengthText < static_cast<int>(YearLengthList().size()))
+        m_yearLength = fields.YearLengthText;
+}
+
 void TbufSimpleAmort::GetTexts(TcalcAmortSimpleTransferRec& values,
                                TcalcAmortSimpleOptionsTransferRec& options) const {
     values.Labels = m_transfer.Labels;

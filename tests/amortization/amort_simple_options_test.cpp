@@ -80,6 +80,23 @@ TEST_F(AmortOptionsTest, ResetChoicesTakesTheFirstRowsAndNoRate) {
     EXPECT_EQ(buffer.Transfer().AnnualRate, 0);
 }
 
+TEST_F(AmortOptionsTest, GlobalDefaultsStartTheLoanAsTheCalculatorsDo) {
+    TAppInfoFields fields;
+    fields.PYRText = PaymentFrequencyIndex(fqBiWeekly);
+    fields.CmpPYRText = 99; // not a row: the current compounding stays
+    fields.RateText = 5.5L;
+    fields.PointsText = 0.75L;
+    fields.AmortMthdText = amRule78;
+    fields.YearLengthText = 2;
+    buffer.ApplyGlobalDefaults(fields);
+    EXPECT_EQ(buffer.Transfer().PaymentPeriod.Text, "BiWeekly");
+    EXPECT_EQ(buffer.Transfer().Compounding.Text, "Monthly");
+    EXPECT_EQ(buffer.Transfer().AnnualRate, 5.5f);
+    EXPECT_EQ(buffer.Transfer().Points, 0.75f);
+    EXPECT_EQ(buffer.AmortMethod(), amRule78);
+    EXPECT_EQ(buffer.YearLength(), 2);
+}
+
 TEST_F(AmortOptionsTest, SetOptionsKeepsRowsForPositionsOutsideTheirLists) {
     TcalcAmortSimpleOptionsTransferRec o = LocalDefaults(buffer);
     o.DefaultCompounding.Index = 13;
