@@ -13,40 +13,29 @@ using Opt = TcalcAccPmtOptionsTransferRec;
 
 TbufAcceleratedPmt::Shape TbufAcceleratedPmt::MakeShape() {
     TBufferShape<Rec, Opt> shape;
-    shape.Labels = {"Compounding Perio&d?:",
-                    "&Amount of Loan?:",
-                    "&Total Periods? (#):",
-                    "Annual &Rate?:",
-                    "Increa&se Starts at Period? (#):",
-                    "E&xtra Amount Paid?:",
-                    "Payme&nt Period?:",
-                    "Payment &Method?:",
-                    "Amorti&zing Method?:",
-                    "Periods To Pay Off:",
-                    "Total Interest Saved:",
-                    "The assumed loan date is:"};
+    std::vector<TFieldRow<Rec>> rows{
+        FieldRow("oedPV", TFieldKind::Money, &Rec::Amount, 1, "&Amount of Loan?:", "lPVText", 6),
+        FieldRow("oedNumPmts", TFieldKind::Count, &Rec::Periods, 2,
+                 "&Total Periods? (#):", "lNumPmtsText", 97),
+        FieldRow("oedRate", TFieldKind::Rate, &Rec::AnnualRate, 3, "Annual &Rate?:", "lRateText",
+                 81),
+        PrintedAs(FieldRow("oedIncAfter", TFieldKind::Count, &Rec::ExtraStart, 4,
+                           "Increa&se Starts at Period? (#):", "lIncAfterText", 395),
+                  {"%-24s %9d", "\t%-24s\t%16d"}),
+        FieldRow("oedExtraPd", TFieldKind::Money, &Rec::ExtraAmount, 5,
+                 "E&xtra Amount Paid?:", "lExtraPdText", 57),
+    };
+    rows = Joined(rows, LoanChoiceRows<Rec>(6, 0, 7, 8));
+    rows.push_back(
+        ResultRow("oedNewNumPmts", TFieldKind::Count, &Rec::NewPeriods, 9, "Periods To Pay Off:"));
+    rows.push_back(ResultRow("oedIntSaved", TFieldKind::Money, &Rec::InterestSaved, 10,
+                             "Total Interest Saved:"));
+    rows.push_back(CaptionRow<Rec>(11, "The assumed loan date is:"));
+    TakeRows(shape, std::move(rows));
     shape.OptionLabels = LoanOptionLabels();
-    shape.Fields = Joined(Joined(LoanTermFields<Rec>(),
-                                 std::vector<TRecField<Rec>>{
-                                     InputField(&Rec::ExtraStart, "lIncAfterText"),
-                                     InputField(&Rec::ExtraAmount, "lExtraPdText"),
-                                 }),
-                          LoanChoiceFields<Rec>());
-    shape.Fields.push_back(ResultField(&Rec::NewPeriods));
-    shape.Fields.push_back(ResultField(&Rec::InterestSaved));
     shape.Choices = LoanChoiceDefaults<Rec, Opt>();
     shape.Rate = &Rec::AnnualRate;
     shape.CopyValuesTakesResults = false;
-    shape.Lines = {
-        Line(1, linefmt::Money, &Rec::Amount),
-        Line(2, linefmt::Count, &Rec::Periods),
-        RateLine(3, linefmt::Rate, &Rec::AnnualRate),
-        Line(4, {"%-24s %9d", "\t%-24s\t%16d"}, &Rec::ExtraStart),
-        Line(5, linefmt::Money, &Rec::ExtraAmount),
-    };
-    shape.Lines = Joined(shape.Lines, LoanChoiceLines<Rec>(6, 0, 7, 8));
-    shape.Lines.push_back(Line(9, linefmt::Count, &Rec::NewPeriods));
-    shape.Lines.push_back(Line(10, linefmt::Money, &Rec::InterestSaved));
     return shape;
 }
 

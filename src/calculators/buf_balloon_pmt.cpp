@@ -13,35 +13,31 @@ using Opt = TcalcBallPmtOptionsTransferRec;
 
 TbufBalloonPmt::Shape TbufBalloonPmt::MakeShape() {
     TBufferShape<Rec, Opt> shape;
-    shape.Labels = {
-        "&Amount of Loan?:",        "Annual &Rate?:",           "Ball&oon Due at Period? (#):",
-        "Per&iodic Payment?:",      "Final &Balloon Payment?:", "Payme&nt Period?:",
-        "Compounding Perio&d?:",    "Payment &Method?:",        "Total Interest Paid:",
-        "The assumed loan date is:"};
+    const TFieldEntry unknown = MayBeUnknown();
+    std::vector<TFieldRow<Rec>> rows{
+        FieldRow("pedPV", TFieldKind::Money, &Rec::Amount, 0, "&Amount of Loan?:", "lPVText", 6,
+                 SolvedFor::Amount, unknown),
+        FieldRow("pedRate", TFieldKind::Rate, &Rec::AnnualRate, 1, "Annual &Rate?:", "lRateText",
+                 81, SolvedFor::Rate, unknown),
+        PrintedAs(FieldRow("pedPeriodDue", TFieldKind::Count, &Rec::BalloonPeriod, 2,
+                           "Ball&oon Due at Period? (#):", "BalloonDueatPaymentNo", 328,
+                           SolvedFor::BalloonPeriod, RoundedCount(MayBeUnknown())),
+                  linefmt::LongCount),
+        FieldRow("pedPmt", TFieldKind::Money, &Rec::Payment, 3,
+                 "Per&iodic Payment?:", "PeriodicPayment", 271, SolvedFor::Payment, unknown),
+        FieldRow("pedFV", TFieldKind::Money, &Rec::Balloon, 4, "Final &Balloon Payment?:",
+                 "FinalBalloonPayment", 86, SolvedFor::Balloon, HelpTextFollows(MayBeUnknown())),
+    };
+    rows = Joined(rows, LoanChoiceRows<Rec>(5, 6, 7));
+    rows.push_back(ResultRow("pedInterest", TFieldKind::Money, &Rec::TotalInterest, 8,
+                             "Total Interest Paid:"));
+    rows.push_back(CaptionRow<Rec>(9, "The assumed loan date is:"));
+    TakeRows(shape, std::move(rows));
     shape.OptionLabels = {
         "Payment &Method?:", "Compounding Perio&d?:", "Payme&nt Period?:", "Annual &Rate?:"};
-    shape.Fields = Joined(
-        std::vector<TRecField<Rec>>{
-            InputField(&Rec::Amount, "lPVText"),
-            InputField(&Rec::AnnualRate, "lRateText"),
-            InputField(&Rec::BalloonPeriod, "BalloonDueatPaymentNo"),
-        },
-        LoanChoiceFields<Rec>());
-    shape.Fields.push_back(InputField(&Rec::Payment, "PeriodicPayment"));
-    shape.Fields.push_back(InputField(&Rec::Balloon, "FinalBalloonPayment"));
-    shape.Fields.push_back(ResultField(&Rec::TotalInterest));
     shape.Choices = LoanChoiceDefaults<Rec, Opt>();
     shape.Rate = &Rec::AnnualRate;
     shape.CopyValuesTakesResults = false;
-    shape.Lines = {
-        Line(0, linefmt::Money, &Rec::Amount),
-        RateLine(1, linefmt::Rate, &Rec::AnnualRate),
-        Line(2, linefmt::LongCount, &Rec::BalloonPeriod),
-        Line(3, linefmt::Money, &Rec::Payment),
-        Line(4, linefmt::Money, &Rec::Balloon),
-    };
-    shape.Lines = Joined(shape.Lines, LoanChoiceLines<Rec>(5, 6, 7));
-    shape.Lines.push_back(Line(8, linefmt::Money, &Rec::TotalInterest));
     return shape;
 }
 

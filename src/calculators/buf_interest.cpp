@@ -19,40 +19,58 @@ inline constexpr TLineFormat kRate{"%-34s %15.4n%1s", "\t%-34s\t%15.4n%1s"};
 inline constexpr TLineFormat kChoice{"%-34s %16s", "\t%-34s\t%s"};
 inline constexpr TLineFormat kDate{"%-24s %15s %10s", "\t%-25s %10s\t%10s"};
 
-/// A date line: the weekday of the date, then the date in the style's mask.
-TReportLine<Rec> DateLine(int label, TDateTime Rec::*date) {
-    return {label, kDate, [date](const Rec& rec, const TCalcOutputStyle& style) {
-                return std::vector<FormatArg>{FormatArg(TcalcDateMathEx::WeekdayName(rec.*date)),
-                                              FormatArg(FormatDateText(rec.*date, style.DateMask))};
-            }};
+/// A date picker's row, printed as the weekday of the date, then the date in the style's mask.
+TFieldRow<Rec> DateRow(std::string_view control, std::string_view dayBox, TDateTime Rec::*date,
+                       int label, std::string_view caption, std::string_view key, int helpTopic) {
+    TFieldRow<Rec> row = FieldRow(control, TFieldKind::Date, date, label, caption, key, helpTopic,
+                                  SolvedFor::None, WithDayBox(dayBox));
+    row.Format = kDate;
+    row.Values = [date](const Rec& rec, const TCalcOutputStyle& style) {
+        return std::vector<FormatArg>{FormatArg(TcalcDateMathEx::WeekdayName(rec.*date)),
+                                      FormatArg(FormatDateText(rec.*date, style.DateMask))};
+    };
+    return row;
 }
 
 } // namespace
 
 TbufInterest::Shape TbufInterest::MakeShape() {
     TBufferShape<Rec, Opt> shape;
-    shape.Labels = {"Days In Year?:",        "&Amount?:",
-                    "&Number of Days? (#):", "Annual &Rate?:",
-                    "&Start Date?:",         "End Da&te?:",
-                    "Compounding Perio&d?:", "Interest For Term:",
-                    "Future Value:",         "Annual Percentage Yield (APY):",
-                    "Daily Periodic Rate:"};
-    shape.OptionLabels = {"Compounding Perio&d?:", "Days In Year?:", "Annual &Rate?:"};
-    shape.Fields = {
-        InputField(&Rec::Amount, "lPVText"),
-        InputField(&Rec::Days, "lNumdaysText"),
-        InputField(&Rec::AnnualRate, "lRateText"),
-        InputField(&Rec::StartDayName, "StartDayValue"),
-        DateField(&Rec::StartDate, "lStartDateText"),
-        InputField(&Rec::EndDayName, "EndDayValue"),
-        DateField(&Rec::EndDate, "lEndDateText"),
-        InputField(&Rec::Compounding, "lCmpPYRText"),
-        InputField(&Rec::YearLength, "lDaysPerYear"),
-        ResultField(&Rec::TermInterest),
-        ResultField(&Rec::EndValue),
-        ResultField(&Rec::Apy),
-        ResultField(&Rec::DailyRate),
+    // Number of Days is held in 32 bits and may be typed negative (days back from the end).
+    std::vector<TFieldRow<Rec>> rows{
+        PrintedAs(FieldRow("oedPV", TFieldKind::Money, &Rec::Amount, 1, "&Amount?:", "lPVText", 6),
+                  kMoney),
+        PrintedAs(FieldRow("oedNumDays", TFieldKind::Count, &Rec::Days, 2, "&Number of Days? (#):",
+                           "lNumdaysText", 39, SolvedFor::None, WithDigits(6)),
+                  {"%-34s %16d", "\t%-34s\t%16d"}),
+        PrintedAs(FieldRow("oedRate", TFieldKind::Rate, &Rec::AnnualRate, 3,
+                           "Annual &Rate?:", "lRateText", 81),
+                  kRate),
+        FieldRow<Rec>({}, TFieldKind::Text, &Rec::StartDayName, -1, {}, "StartDayValue"),
+        DateRow("oedStartDate", "StartDay", &Rec::StartDate, 4, "&Start Date?:", "lStartDateText",
+                41),
+        FieldRow<Rec>({}, TFieldKind::Text, &Rec::EndDayName, -1, {}, "EndDayValue"),
+        DateRow("oedEndDate", "EndDay", &Rec::EndDate, 5, "End Da&te?:", "lEndDateText", 42),
+        PrintedAs(FieldRow("cbxCmpPYR", TFieldKind::Choice, &Rec::Compounding, 6,
+                           "Compounding Perio&d?:", "lCmpPYRText", 13),
+                  kChoice),
+        PrintedAs(FieldRow("cbxDaysPerYear", TFieldKind::Choice, &Rec::YearLength, 0,
+                           "Days In Year?:", "lDaysPerYear", 6070),
+                  kChoice),
+        PrintedAs(ResultRow("oedInterest", TFieldKind::Money, &Rec::TermInterest, 7,
+                            "Interest For Term:"),
+                  kMoney),
+        PrintedAs(ResultRow("oedFV", TFieldKind::Money, &Rec::EndValue, 8, "Future Value:"),
+                  kMoney),
+        PrintedAs(
+            ResultRow("oedAPY", TFieldKind::Rate, &Rec::Apy, 9, "Annual Percentage Yield (APY):"),
+            kRate),
+        PrintedAs(ResultRow("oedDailyRate", TFieldKind::Rate, &Rec::DailyRate, 10,
+                            "Daily Periodic Rate:"),
+                  {"%-34s %15.6n%1S", "\t%-34s\t%15.6n%1s"}),
     };
+    TakeRows(shape, std::move(rows));
+    shape.OptionLabels = {"Compounding Perio&d?:", "Days In Year?:", "Annual &Rate?:"};
     shape.Choices = {
         {&Rec::Compounding, &Opt::DefaultCompounding, "DefaultlDefaultCmpPYRText",
          &TAppInfoFields::CmpPYRText},
@@ -62,19 +80,6 @@ TbufInterest::Shape TbufInterest::MakeShape() {
     shape.Rate = &Rec::AnnualRate;
     shape.SetTransferTakesResults = false;
     shape.CentreOnPaperWidth = true;
-    shape.Lines = {
-        Line(1, kMoney, &Rec::Amount),
-        Line(2, {"%-34s %16d", "\t%-34s\t%16d"}, &Rec::Days),
-        RateLine(3, kRate, &Rec::AnnualRate),
-        DateLine(4, &Rec::StartDate),
-        DateLine(5, &Rec::EndDate),
-        Line(6, kChoice, &Rec::Compounding),
-        Line(0, kChoice, &Rec::YearLength),
-        Line(7, kMoney, &Rec::TermInterest),
-        Line(8, kMoney, &Rec::EndValue),
-        RateLine(9, kRate, &Rec::Apy),
-        RateLine(10, {"%-34s %15.6n%1S", "\t%-34s\t%15.6n%1s"}, &Rec::DailyRate),
-    };
     return shape;
 }
 

@@ -13,29 +13,25 @@ using Opt = TcalcLoanOptionsTransferRec;
 
 TbufLoan::Shape TbufLoan::MakeShape() {
     TBufferShape<Rec, Opt> shape;
-    shape.Labels = {"&Amount of Loan?:",        "&Total Periods? (#):", "Annual &Rate?:",
-                    "Per&iodic Payment?:",      "Payme&nt Period?:",    "Compounding Perio&d?:",
-                    "Payment &Method?:",        "Amorti&zing Method?:", "Interest For Term:",
-                    "The assumed loan date is:"};
-    shape.OptionLabels = LoanOptionLabels();
-    shape.Fields = {
-        InputField(&Rec::Amount, "lPVText"),
-        InputField(&Rec::Periods, "lNumPmtsText"),
-        InputField(&Rec::AnnualRate, "lRateText"),
-        InputField(&Rec::Payment, "PeriodicPayment"),
+    const TFieldEntry unknown = MayBeUnknown();
+    std::vector<TFieldRow<Rec>> rows{
+        FieldRow("oedPV", TFieldKind::Money, &Rec::Amount, 0, "&Amount of Loan?:", "lPVText", 6,
+                 SolvedFor::Amount, NoNegatives(MayBeUnknown())),
+        FieldRow("oedNumPmts", TFieldKind::Count, &Rec::Periods, 1,
+                 "&Total Periods? (#):", "lNumPmtsText", 97, SolvedFor::Periods, unknown),
+        FieldRow("oedRate", TFieldKind::Rate, &Rec::AnnualRate, 2, "Annual &Rate?:", "lRateText",
+                 81, SolvedFor::Rate, unknown),
+        FieldRow("oedPmt", TFieldKind::Money, &Rec::Payment, 3, "Per&iodic Payment?:",
+                 "PeriodicPayment", 11, SolvedFor::Payment, HelpTextFollows(MayBeUnknown())),
     };
-    shape.Fields = Joined(shape.Fields, LoanChoiceFields<Rec>());
-    shape.Fields.push_back(ResultField(&Rec::TotalInterest));
+    rows = Joined(rows, LoanChoiceRows<Rec>(4, 5, 6, 7));
+    rows.push_back(
+        ResultRow("oedInterest", TFieldKind::Money, &Rec::TotalInterest, 8, "Interest For Term:"));
+    rows.push_back(CaptionRow<Rec>(9, "The assumed loan date is:"));
+    TakeRows(shape, std::move(rows));
+    shape.OptionLabels = LoanOptionLabels();
     shape.Choices = LoanChoiceDefaults<Rec, Opt>();
     shape.Rate = &Rec::AnnualRate;
-    shape.Lines = {
-        Line(0, linefmt::Money, &Rec::Amount),
-        Line(1, linefmt::Count, &Rec::Periods),
-        RateLine(2, linefmt::Rate, &Rec::AnnualRate),
-        Line(3, linefmt::Money, &Rec::Payment),
-    };
-    shape.Lines = Joined(shape.Lines, LoanChoiceLines<Rec>(4, 5, 6, 7));
-    shape.Lines.push_back(Line(8, linefmt::Money, &Rec::TotalInterest));
     return shape;
 }
 

@@ -9,51 +9,61 @@ namespace {
 using Rec = TPurchaseLoanTransfer;
 using Opt = TLoanOptionsRec;
 
-TReportLine<Rec> DownPaymentLine() {
-    return Line(1, linefmt::Money, &Rec::DownPayment);
+// The down payment as an amount and as a percent: whichever is given follows the price and
+// may be left 0; the other is found and printed last.
+TFieldRow<Rec> DownPaymentRow(bool given) {
+    if (given)
+        return FieldRow("oedDownPayment", TFieldKind::Money, &Rec::DownPayment, 1,
+                        "Do&wn Payment Amount?:", "DownPaymentValue", 6250, SolvedFor::None,
+                        NoNegatives(MayBeUnknown()));
+    return ResultRow("oedDownPayment", TFieldKind::Money, &Rec::DownPayment, 1,
+                     "Do&wn Payment Amount?:", "DownPaymentValue", 6250);
 }
-TReportLine<Rec> DownPercentLine() {
-    return RateLine(12, linefmt::Rate4, &Rec::DownPercent);
+TFieldRow<Rec> DownPercentRow(bool given) {
+    TFieldRow<Rec> row =
+        given ? FieldRow("oedDownPaymentPercentage", TFieldKind::Rate, &Rec::DownPercent, 12,
+                         "Down Payment Percent:", "DownPaymentPercentageValue", 6270,
+                         SolvedFor::None, NoNegatives(MayBeUnknown()))
+              : ResultRow("oedDownPaymentPercentage", TFieldKind::Rate, &Rec::DownPercent, 12,
+                          "Down Payment Percent:", "DownPaymentPercentageValue");
+    return PrintedAs(row, linefmt::Rate4);
 }
 
 } // namespace
 
 TBufferShape<Rec, Opt> PurchaseLoanShape(const TPurchaseLoanKind& kind) {
     TBufferShape<Rec, Opt> shape;
-    shape.Labels = {
-        std::string(kind.PriceLabel), "Do&wn Payment Amount?:",   "Amount of &Loan?:",
-        "Number of Payments?:",       "Periodic Pa&yment?:",      "Payme&nt Period?:",
-        "Compounding Perio&d?:",      "Payment &Method?:",        "Total Interest:",
-        "Annual Interest &Rate?:",    "Amorti&zing Method?:",     "Total Principal && Interest:",
-        "Down Payment Percent:",      "The assumed loan date is:"};
-    shape.OptionLabels = LoanOptionLabels();
     const bool cashDown = kind.DownPaymentGiven;
-    shape.Fields = {
-        InputField(&Rec::Price, kind.PriceKey),
-        TRecField<Rec>{&Rec::DownPayment, "DownPaymentValue", !cashDown},
-        InputField(&Rec::AnnualRate, "lRateText"),
-        InputField(&Rec::Amount, "LoanAmountValue"),
-        InputField(&Rec::Periods, "ScheduledPeriodValue"),
-        InputField(&Rec::Payment, "PmtValue"),
-        ResultField(&Rec::TotalInterest, "InterestValue"),
-        ResultField(&Rec::TotalPaid, "TotalPrincipalInterestValue"),
-        TRecField<Rec>{&Rec::DownPercent, "DownPaymentPercentageValue", cashDown},
+    const TFieldEntry unknown = MayBeUnknown();
+    std::vector<TFieldRow<Rec>> rows{
+        FieldRow(kind.PriceControl, TFieldKind::Money, &Rec::Price, 0, kind.PriceLabel,
+                 kind.PriceKey, kind.PriceHelpTopic, SolvedFor::None, NoNegatives(MayBeUnknown())),
+        cashDown ? DownPaymentRow(true) : DownPercentRow(true),
+        FieldRow("oedLoanAmount", TFieldKind::Money, &Rec::Amount, 2, "Amount of &Loan?:",
+                 "LoanAmountValue", 6, SolvedFor::None, HelpTextFollows(MayBeUnknown())),
+        PrintedAs(FieldRow("oedNumPeriods", TFieldKind::Count, &Rec::Periods, 3,
+                           "Number of Payments?:", "ScheduledPeriodValue", 10, SolvedFor::None,
+                           unknown),
+                  {"%-24s %16d", "\t%-24s\t%15d"}),
+        PrintedAs(FieldRow("oedRate", TFieldKind::Rate, &Rec::AnnualRate, 9,
+                           "Annual Interest &Rate?:", "lRateText", 81, SolvedFor::None, unknown),
+                  linefmt::Rate4),
+        FieldRow("oedPmt", TFieldKind::Money, &Rec::Payment, 4, "Periodic Pa&yment?:", "PmtValue",
+                 11, SolvedFor::None, HelpTextFollows(MayBeUnknown())),
     };
-    shape.Fields = Joined(shape.Fields, LoanChoiceFields<Rec>());
+    rows = Joined(rows, LoanChoiceRows<Rec>(5, 6, 7, 10));
+    rows.push_back(ResultRow("oedInterest", TFieldKind::Money, &Rec::TotalInterest, 8,
+                             "Total Interest:", "InterestValue"));
+    rows.push_back(
+        PrintedAs(ResultRow("oedTotalPrincipalInterest", TFieldKind::Money, &Rec::TotalPaid, 11,
+                            "Total Principal && Interest:", "TotalPrincipalInterestValue"),
+                  {"%-24s %13.2m", "\t%-24s\t%13.2m"}));
+    rows.push_back(cashDown ? DownPercentRow(false) : DownPaymentRow(false));
+    rows.push_back(CaptionRow<Rec>(13, "The assumed loan date is:"));
+    TakeRows(shape, std::move(rows));
+    shape.OptionLabels = LoanOptionLabels();
     shape.Choices = LoanChoiceDefaults<Rec, Opt>();
     shape.Rate = &Rec::AnnualRate;
-    shape.Lines = {
-        Line(0, linefmt::Money, &Rec::Price),
-        cashDown ? DownPaymentLine() : DownPercentLine(),
-        Line(2, linefmt::Money, &Rec::Amount),
-        Line(3, {"%-24s %16d", "\t%-24s\t%15d"}, &Rec::Periods),
-        RateLine(9, linefmt::Rate4, &Rec::AnnualRate),
-        Line(4, linefmt::Money, &Rec::Payment),
-    };
-    shape.Lines = Joined(shape.Lines, LoanChoiceLines<Rec>(5, 6, 7, 10));
-    shape.Lines.push_back(Line(8, linefmt::Money, &Rec::TotalInterest));
-    shape.Lines.push_back(Line(11, {"%-24s %13.2m", "\t%-24s\t%13.2m"}, &Rec::TotalPaid));
-    shape.Lines.push_back(cashDown ? DownPercentLine() : DownPaymentLine());
     return shape;
 }
 

@@ -32,13 +32,16 @@ struct TPurchaseLoanTransfer : TCalcTransferBase {
 
 /// What differs between the automobile loan and the mortgage.
 struct TPurchaseLoanKind {
+    /// Control of the price ("oedCarPrice") and its help topic.
+    std::string_view PriceControl;
+    int PriceHelpTopic = 0;
     /// Caption of the price ("&Price of Car?:").
     std::string_view PriceLabel;
     /// Settings key of the price ("CarPriceValue").
     std::string_view PriceKey;
     /// The down payment amount is given and its percent found (automobile), or
     /// the other way round (mortgage).
-    bool DownPaymentGiven;
+    bool DownPaymentGiven = true;
 };
 
 /// The buffer shape of a purchase loan: captions, keys, defaults, and the

@@ -13,30 +13,24 @@ using Opt = TcalcRemBalOptionsTransferRec;
 
 TbufRemainingBalance::Shape TbufRemainingBalance::MakeShape() {
     TBufferShape<Rec, Opt> shape;
+    std::vector<TFieldRow<Rec>> rows{
+        FieldRow("oedPV", TFieldKind::Money, &Rec::Amount, 0, "&Amount of Loan?:", "lPVText", 6),
+        FieldRow("oedNumPmts", TFieldKind::Count, &Rec::Periods, 1,
+                 "&Total Periods? (#):", "lNumPmtsText", 97),
+        FieldRow("oedRate", TFieldKind::Rate, &Rec::AnnualRate, 2, "Annual &Rate?:", "lRateText",
+                 81),
+        PrintedAs(FieldRow("oedBalAfter", TFieldKind::Count, &Rec::BalanceAfter, 7,
+                           "&Balance AFTER Payment? (#):", "lBalAfterText", 34),
+                  linefmt::LongCount),
+    };
+    rows = Joined(rows, LoanChoiceRows<Rec>(3, 4, 5, 6));
+    rows.push_back(ResultRow("oedFV", TFieldKind::Money, &Rec::Balance, 8, "Remaining Balance:"));
     // The payment is a result here: its caption has no "?".
-    shape.Labels = {"&Amount of Loan?:",    "&Total Periods? (#):",         "Annual &Rate?:",
-                    "Payme&nt Period?:",    "Compounding Perio&d?:",        "Payment &Method?:",
-                    "Amorti&zing Method?:", "&Balance AFTER Payment? (#):", "Remaining Balance:",
-                    "Per&iodic Payment:"};
+    rows.push_back(ResultRow("oedPmt", TFieldKind::Money, &Rec::Payment, 9, "Per&iodic Payment:"));
+    TakeRows(shape, std::move(rows));
     shape.OptionLabels = LoanOptionLabels();
-    shape.Fields = Joined(Joined(LoanTermFields<Rec>(),
-                                 std::vector<TRecField<Rec>>{
-                                     InputField(&Rec::BalanceAfter, "lBalAfterText"),
-                                 }),
-                          LoanChoiceFields<Rec>());
-    shape.Fields.push_back(ResultField(&Rec::Balance));
-    shape.Fields.push_back(ResultField(&Rec::Payment));
     shape.Choices = LoanChoiceDefaults<Rec, Opt>();
     shape.Rate = &Rec::AnnualRate;
-    shape.Lines = {
-        Line(0, linefmt::Money, &Rec::Amount),
-        Line(1, linefmt::Count, &Rec::Periods),
-        RateLine(2, linefmt::Rate, &Rec::AnnualRate),
-        Line(7, linefmt::LongCount, &Rec::BalanceAfter),
-    };
-    shape.Lines = Joined(shape.Lines, LoanChoiceLines<Rec>(3, 4, 5, 6));
-    shape.Lines.push_back(Line(8, linefmt::Money, &Rec::Balance));
-    shape.Lines.push_back(Line(9, linefmt::Money, &Rec::Payment));
     return shape;
 }
 

@@ -4,6 +4,7 @@
 #include "calculators/calc_buffer_lines.h"
 #include "calculators/calc_buffer_records.h"
 #include "calculators/calc_buffer_services.h"
+#include "calculators/calc_field_rows.h"
 #include "calculators/loan_codes.h"
 #include "persistence/app_info_fields.h"
 #include "persistence/app_info_xml.h"
@@ -41,6 +42,9 @@ struct TChoiceDefault {
 /// and the lines of its clipboard text and printed report.
 template <class Rec, class Opt>
 struct TBufferShape {
+    /// The calculator's fields, each described once; the captions, kept values
+    /// and lines below are made from them (TakeRows).
+    std::vector<TFieldRow<Rec>> Rows;
     std::vector<std::string> Labels;
     std::vector<std::string> OptionLabels;
     /// Values in the order of their settings keys.

@@ -60,6 +60,26 @@ std::vector<TRecField<Rec>> LoanChoiceFields() {
     return fields;
 }
 
+/// The rows of the loan choices ("cbxPYR", "cbxCmpPYR", "cbxPmtMthd" and, where
+/// the record has it, "cbxAmortMthd"), each captioned at the label position given.
+template <class Rec>
+std::vector<TFieldRow<Rec>> LoanChoiceRows(int periodLabel, int compoundingLabel, int methodLabel,
+                                           int amortLabel = -1) {
+    std::vector<TFieldRow<Rec>> rows{
+        FieldRow("cbxPYR", TFieldKind::Choice, &Rec::PaymentPeriod, periodLabel,
+                 "Payme&nt Period?:", "lPYRText", 16),
+        FieldRow("cbxCmpPYR", TFieldKind::Choice, &Rec::Compounding, compoundingLabel,
+                 "Compounding Perio&d?:", "lCmpPYRText", 13),
+        FieldRow("cbxPmtMthd", TFieldKind::Choice, &Rec::PaymentMethod, methodLabel,
+                 "Payment &Method?:", "lPmtMthdText", 25),
+    };
+    if constexpr (requires { &Rec::AmortMethod; }) {
+        rows.push_back(FieldRow("cbxAmortMthd", TFieldKind::Choice, &Rec::AmortMethod, amortLabel,
+                                "Amorti&zing Method?:", "lAmortMthdText", 12));
+    }
+    return rows;
+}
+
 /// `first` followed by `more`.
 template <class T>
 std::vector<T> Joined(std::vector<T> first, const std::vector<T>& more) {

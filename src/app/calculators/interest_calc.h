@@ -2,7 +2,9 @@
 
 #include "app/calculators/calc_window.h"
 
+class QDateEdit;
 class QWidget;
+class TqvNumEdit;
 
 namespace calvora {
 class TbufInterest;
@@ -31,6 +33,9 @@ private:
     // Leaving a date picker recounts the days between the dates.
     void dateLeft();
     calvora::TbufInterest& interestBuffer();
+    TqvNumEdit* numberOfDays() const;
+    QDateEdit* startDate() const;
+    QDateEdit* endDate() const;
 
     // On while the window itself sets Number of Days or shows values, so that no reaction
     // to a typed day count runs.

@@ -1,17 +1,5 @@
 #include "app/calculators/loan_window_parts.h"
 
-std::vector<CalcChoiceSpec> LoanChoices(int periodLabel, int compoundingLabel, int methodLabel,
-                                        int amortLabel) {
-    std::vector<CalcChoiceSpec> choices{
-        {QStringLiteral("cbxPYR"), periodLabel, 16},
-        {QStringLiteral("cbxCmpPYR"), compoundingLabel, 13},
-        {QStringLiteral("cbxPmtMthd"), methodLabel, 25},
-    };
-    if (amortLabel >= 0)
-        choices.push_back({QStringLiteral("cbxAmortMthd"), amortLabel, 12});
-    return choices;
-}
-
 void SetLoanOptions(CalcWindowSpec& desc, int rateLabel, int periodLabel, int compoundingLabel,
                     int methodLabel, int amortLabel, int rateHelpTopic) {
     desc.defaultRateLabel = rateLabel;

@@ -4,15 +4,11 @@
 // page, the local defaults of the Options page and where both sit in the buffers' records.
 #include "app/calculators/calc_window.h"
 #include "app/calculators/calc_window_binding.h"
+#include "app/calculators/calc_window_rows.h"
 #include "app/shell/app_context.h"
 
 #include <memory>
 #include <vector>
-
-// The loan lists of a Calculator page ("cbxPYR", "cbxCmpPYR", "cbxPmtMthd" and, with an
-// amortizing label, "cbxAmortMthd"), captioned by the values record's labels given.
-std::vector<CalcChoiceSpec> LoanChoices(int periodLabel, int compoundingLabel, int methodLabel,
-                                        int amortLabel = -1);
 
 // The Options page's local defaults: the rate, then payment period, compounding, payment
 // method and, with an amortizing label, amortizing method, captioned by the options record's
@@ -24,19 +20,27 @@ void SetLoanOptions(CalcWindowSpec& desc, int rateLabel, int periodLabel, int co
 // mortgage windows (the loan options record and its captions).
 void SetFullLoanOptions(CalcWindowSpec& desc);
 
-// The records' lists in the order of LoanChoices and SetLoanOptions; the amortizing method
+// The records' local default lists in the order of SetLoanOptions; the amortizing method
 // where the record has one.
 template <class Buf>
-void MapLoanChoices(TCalcRecordMap<Buf>& map) {
-    using Rec = typename Buf::TransferRec;
+void MapLoanOptionChoices(TCalcRecordMap<Buf>& map) {
     using Opt = typename Buf::OptionsRec;
-    map.choices = {&Rec::PaymentPeriod, &Rec::Compounding, &Rec::PaymentMethod};
-    if constexpr (requires { &Rec::AmortMethod; })
-        map.choices.push_back(&Rec::AmortMethod);
     map.optionChoices = {&Opt::DefaultPaymentPeriod, &Opt::DefaultCompounding,
                          &Opt::DefaultPaymentMethod};
     if constexpr (requires { &Opt::DefaultAmortMethod; })
         map.optionChoices.push_back(&Opt::DefaultAmortMethod);
+}
+
+// Where the Calculator page's controls sit in the values record (from the buffer kind's
+// rows), the loan lists' local defaults and the kind's latest-calculation reference.
+template <class Buf>
+TCalcRecordMap<Buf>
+LoanRecordMapOf(calvora::TLatestCalculation<typename Buf::TransferRec>& latest) {
+    CalcWindowSpec page;
+    TCalcRecordMap<Buf> map = ApplyFieldRows<Buf>(page);
+    MapLoanOptionChoices(map);
+    map.latest = &latest;
+    return map;
 }
 
 // The binding of a window of buffer kind Buf on the program's settings store.
