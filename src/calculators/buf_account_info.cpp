@@ -16,13 +16,12 @@ struct TKeyValue {
     std::string Value;
 };
 
-// The store saves its file only on a non-empty write, so the emptied keys go
-// first: the first non-empty change then saves them together with it.
+// The store saves its file only on a non-empty write; the flush saves keys
+// that were only emptied.
 std::string WriteKeys(TAppInfoXML& settings, std::vector<TKeyValue> values) {
-    for (bool emptyPass : {true, false})
-        for (const TKeyValue& item : values)
-            if (item.Value.empty() == emptyPass)
-                settings.Set(*item.Key, item.Value);
+    for (const TKeyValue& item : values)
+        settings.Set(*item.Key, item.Value);
+    settings.Flush();
     return settings.SaveProblem();
 }
 

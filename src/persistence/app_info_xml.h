@@ -76,6 +76,12 @@ public:
                      bool rootLevel = false);
     void WriteInteger(std::string_view section, std::string_view key, std::int32_t value,
                       bool rootLevel = false);
+    /// Saves the file when a change waits for a save (after empty writes);
+    /// nothing otherwise. A failure is told by SaveProblem(), as for writes.
+    void Flush() {
+        if (m_unsaved)
+            Save();
+    }
     /// Written as 0 or 1.
     void WriteBool(std::string_view section, std::string_view key, bool value,
                    bool rootLevel = false);

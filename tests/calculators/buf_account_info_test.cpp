@@ -216,10 +216,21 @@ TEST_F(AccountBufferTest, EmptiedValuesAreSavedWithTheOthers) {
         EXPECT_EQ(buffer.Close(), "");
         EXPECT_FALSE(Settings->Unsaved());
     }
+    {
+        // A change that only empties a value is saved too.
+        TbufAccountInfo buffer(*Settings, account);
+        TAcntInfoTransferRec entered = buffer.Transfer();
+        entered.Zip.clear();
+        buffer.SetTransfer(entered);
+        buffer.Confirm();
+        EXPECT_EQ(buffer.Close(), "");
+        EXPECT_FALSE(Settings->Unsaved());
+    }
     Settings = Open();
     TAccountInfo expected = Carter();
     expected.Business.clear();
     expected.Phone2.clear();
+    expected.Zip.clear();
     expected.City = "Chicago";
     ExpectAccountKeys(*Settings, expected);
 }
