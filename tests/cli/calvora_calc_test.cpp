@@ -1,3 +1,5 @@
+#include "cli/calc_runner.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,48 +12,10 @@
 // Runs the built calvora-calc program (its path comes from the build) and
 // checks what it prints and how it exits.
 
-#ifndef CALVORA_CALC_PATH
-#error "CALVORA_CALC_PATH must name the calvora-calc program"
-#endif
-
 namespace {
 
-struct Outcome {
-    int Status = -1;
-    std::string Out;
-    std::string Err;
-};
-
-std::string Slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string Quoted(const std::string& word) {
-    std::string quoted = "'";
-    for (char c : word)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-Outcome Calc(const std::vector<std::string>& args) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("calvora-calc-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    std::string command = Quoted(CALVORA_CALC_PATH);
-    for (const auto& arg : args)
-        command += " " + Quoted(arg);
-    command += " >" + Quoted((dir / "out").string()) + " 2>" + Quoted((dir / "err").string());
-    const int raw = std::system(command.c_str());
-    Outcome run;
-    run.Status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.Out = Slurp(dir / "out");
-    run.Err = Slurp(dir / "err");
-    std::filesystem::remove_all(dir);
-    return run;
-}
+using calc_runner::Calc;
+using calc_runner::Outcome;
 
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;

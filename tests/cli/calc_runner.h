@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+// Runs the built calvora-calc program (its path comes from the build) and
+// collects what it prints and how it exits.
+
+#ifndef CALVORA_CALC_PATH
+#error "CALVORA_CALC_PATH must name the calvora-calc program"
+#endif
+
+namespace calc_runner {
+
+struct Outcome {
+    int Status = -1;
+    std::string Out;
+    std::string Err;
+};
+
+inline std::string Slurp(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline std::string Quoted(const std::string& word) {
+    std::string quoted = "'";
+    for (char c : word)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+inline Outcome Calc(const std::vector<std::string>& args) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("calvora-calc-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::string command = Quoted(CALVORA_CALC_PATH);
+    for (const auto& arg : args)
+        command += " " + Quoted(arg);
+    command += " >" + Quoted((dir / "out").string()) + " 2>" + Quoted((dir / "err").string());
+    const int raw = std::system(command.c_str());
+    Outcome run;
+    run.Status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.Out = Slurp(dir / "out");
+    run.Err = Slurp(dir / "err");
+    std::filesystem::remove_all(dir);
+    return run;
+}
+
+} // namespace calc_runner
