@@ -147,4 +147,13 @@ private:
     bool m_narrativeStale = false;
 };
 
+/// Opening values of a refinance window, after LoadOptions: the values of the
+/// refinance window that calculated last when there is one. Otherwise, with
+/// "Last entered calculation" chosen, the last entered values and then, when
+/// `quickFile` names an existing file, that file's values, calculated; if any
+/// of this fails, "Defaults" and "Local" are chosen instead. Then the local or
+/// global defaults when "Defaults" is chosen with them.
+void OpenRefinanceValues(TbufRefinance& buffer, const TLastRefinanceCalculation& latest,
+                         const std::filesystem::path& quickFile = {});
+
 } // namespace calvora

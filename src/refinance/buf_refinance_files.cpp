@@ -46,4 +46,29 @@ bool TbufRefinance::LoadFromFile(const std::filesystem::path& path) {
     return true;
 }
 
+void OpenRefinanceValues(TbufRefinance& buffer, const TLastRefinanceCalculation& latest,
+                         const std::filesystem::path& quickFile) {
+    if (latest.Get() != nullptr) {
+        buffer.CopyValuesFrom(*latest.Get());
+        return;
+    }
+    if (buffer.Options().LastEntered) {
+        try {
+            buffer.LoadLastEntered();
+            std::error_code error;
+            if (!quickFile.empty() && std::filesystem::is_regular_file(quickFile, error)) {
+                buffer.LoadFromFile(quickFile);
+                buffer.Calculate();
+            }
+        } catch (const std::exception&) {
+            buffer.ChooseLocalDefaults();
+        }
+    }
+    const TAdvRefinOptionsTransferClass& options = buffer.Options();
+    if (options.Defaults && options.Local)
+        buffer.ApplyLocalDefaults();
+    else if (options.Defaults && options.Global)
+        buffer.ApplyGlobalDefaults();
+}
+
 } // namespace calvora

@@ -604,5 +604,58 @@ TEST(BufRefinanceFiles, SaveAndLoadRoundTripAndFailedLoadCommitsNothing) {
     std::filesystem::remove_all(folder);
 }
 
+// ---- opening values -----------------------------------------------------------
+
+TEST(BufRefinanceOpening, LatestCalculationOfAnotherWindowComesFirst) {
+    TBufferSettings settings;
+    TbufRefinance first(*settings);
+    first.SetTransfer(ValidValues());
+    first.Calculate();
+    TLastRefinanceCalculation latest;
+    latest.Set(first.Transfer());
+
+    TbufRefinance second(*settings);
+    OpenRefinanceValues(second, latest);
+    EXPECT_EQ(second.Transfer().AssetName, "House");
+    EXPECT_EQ(second.Transfer().NewPayments, 360);
+    latest.Release(first.Transfer());
+    EXPECT_EQ(latest.Get(), nullptr);
+    EXPECT_EQ(second.Transfer().AssetName, "House");
+}
+
+TEST(BufRefinanceOpening, UnreadableLastEnteredValuesChooseTheLocalDefaults) {
+    TBufferSettings settings;
+    settings->WriteInteger("Refinance", "lNumPmtsText", 99999);
+    settings->WriteString("Refinance", "DefaultlDefaultCurrentPYRText", "7");
+    TbufRefinance buffer(*settings);
+    buffer.LoadOptions();
+    OpenRefinanceValues(buffer, TLastRefinanceCalculation{});
+    EXPECT_TRUE(buffer.Options().Defaults);
+    EXPECT_TRUE(buffer.Options().Local);
+    EXPECT_FALSE(buffer.Options().LastEntered);
+    EXPECT_EQ(buffer.Transfer().NewPayments, 0);
+    EXPECT_EQ(buffer.Transfer().CurrentPeriod.Text, "Quarterly");
+    EXPECT_EQ(buffer.Transfer().PossiblePeriod.Text, "Quarterly");
+}
+
+TEST(BufRefinanceOpening, QuickFileIsOpenedAndCalculated) {
+    TBufferSettings settings;
+    const auto folder = std::filesystem::temp_directory_path() / "calvora-ref-quick";
+    std::filesystem::create_directories(folder);
+    {
+        TbufRefinance writer(*settings);
+        writer.SetTransfer(ValidValues());
+        ASSERT_TRUE(writer.SaveToFile(folder / "Last.ref"));
+    }
+    TbufRefinance buffer(*settings);
+    buffer.LoadOptions();
+    OpenRefinanceValues(buffer, TLastRefinanceCalculation{}, folder / "Last.ref");
+    EXPECT_EQ(buffer.Transfer().AssetName, "House");
+    EXPECT_EQ(buffer.Transfer().NarrativeLines.size(), 5u);
+    EXPECT_FALSE(buffer.NarrativeStale());
+    EXPECT_TRUE(buffer.Options().LastEntered);
+    std::filesystem::remove_all(folder);
+}
+
 } // namespace
 } // namespace calvora
