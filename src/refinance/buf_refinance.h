@@ -122,6 +122,9 @@ public:
     void SetRecentFile(std::size_t number, const std::string& name);
     const std::array<std::string, kRefinanceRecentFiles>& RecentFiles() const { return m_recent; }
 
+    /// Raises the stored count of refinance windows opened ("RunTimes") by one.
+    void CountRun();
+
     /// Values and options as a new window shows them.
     void InitTransfer();
     void InitOptions();

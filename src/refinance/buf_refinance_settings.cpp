@@ -142,6 +142,13 @@ void TbufRefinance::ChooseLocalDefaults() {
     m_options.Publishers = false;
 }
 
+void TbufRefinance::CountRun() {
+    std::int32_t runs = 0;
+    TBufferSettingsIO io(m_settings, kRefinanceSection);
+    io.Read("RunTimes", runs);
+    io.Write("RunTimes", runs + 1);
+}
+
 void TbufRefinance::ReadRecentFiles() {
     const TBufferSettingsIO io(m_settings, kRefinanceSection);
     for (std::size_t i = 0; i < m_recent.size(); ++i)

@@ -604,6 +604,14 @@ TEST(BufRefinanceFiles, SaveAndLoadRoundTripAndFailedLoadCommitsNothing) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(BufRefinanceSettings, EveryOpenedWindowIsCounted) {
+    TBufferSettings settings;
+    settings->WriteInteger("Refinance", "RunTimes", 41);
+    TbufRefinance buffer(*settings);
+    buffer.CountRun();
+    EXPECT_EQ(settings->ReadInteger("Refinance", "RunTimes", 0), 42);
+}
+
 // ---- opening values -----------------------------------------------------------
 
 TEST(BufRefinanceOpening, LatestCalculationOfAnotherWindowComesFirst) {
