@@ -34,7 +34,8 @@ const std::vector<NamedCode>& YesNoNames() {
     return names;
 }
 
-std::vector<OptionSpec> RefinanceOptions() {
+// The options that state the inputs, which a data file states instead.
+std::vector<OptionSpec> RefinanceInputOptions() {
     return {
         {"asset-name", "TEXT", "the asset being financed (kept, not used)"},
         {"interest", "deductible|not-deductible", "whether interest and points reduce tax"},
@@ -57,12 +58,20 @@ std::vector<OptionSpec> RefinanceOptions() {
         {"current-frequency", "FREQUENCY",
          "payment frequency of the current loan (default monthly)"},
         {"invest-difference", "no|yes", "invest money borrowed beyond the current balance"},
-        {"load", "FILE.ref", "read the inputs from a refinance data file instead"},
-        {"save", "FILE.ref", "write the inputs to a refinance data file"},
-        {"clipboard", "", "print the text Copy puts on the clipboard"},
-        {"report", "", "print the report as it is printed, as plain text"},
-        {"json", "", "print one JSON object instead of labelled lines"},
     };
+}
+
+std::vector<OptionSpec> RefinanceOptions() {
+    std::vector<OptionSpec> options = RefinanceInputOptions();
+    options.insert(options.end(),
+                   {
+                       {"load", "FILE.ref", "read the inputs from a refinance data file instead"},
+                       {"save", "FILE.ref", "write the inputs to a refinance data file"},
+                       {"clipboard", "", "print the text Copy puts on the clipboard"},
+                       {"report", "", "print the report as it is printed, as plain text"},
+                       {"json", "", "print one JSON object instead of labelled lines"},
+                   });
+    return options;
 }
 
 std::int16_t YearsOption(const OptionSet& options) {
@@ -121,23 +130,15 @@ void RequireFieldRanges(const TRefinanceInputs& in) {
                           {"Current rate", in.CurrentRate}});
 }
 
-// The options that state the inputs, which a data file states instead.
-constexpr const char* kRefinanceInputs[] = {
-    "asset-name",        "interest",           "points-paid",       "years-until-sale",
-    "tax-bracket",       "discount-rate",      "possible-lender",   "new-loan-amount",
-    "new-payments",      "new-rate",           "new-frequency",     "points",
-    "closing-costs",     "prepayment-penalty", "current-lender",    "current-balance",
-    "periods-remaining", "current-rate",       "current-frequency", "invest-difference"};
-
 // The values of a data file (either kind; a file that cannot be read fails
 // with its path and the reason), or the values the options state.
 TAdvRefinTransferClass ReadRefinanceValues(const OptionSet& options) {
     const std::optional<std::string> file = options.Text("load");
     if (!file)
         return RefinanceRecordOf(ReadRefinanceInputs(options));
-    for (const char* name : kRefinanceInputs) {
-        if (options.Flag(name))
-            throw EUsageError(std::string("--load cannot be combined with --") + name);
+    for (const OptionSpec& input : RefinanceInputOptions()) {
+        if (options.Flag(input.Name))
+            throw EUsageError("--load cannot be combined with --" + input.Name);
     }
     TAdvRefinTransferClass rec = InitialRefinanceTransfer();
     try {

@@ -79,12 +79,16 @@ void TbufRefinance::RefreshNarrative() {
         Calculate();
 }
 
-std::string TbufRefinance::ClipboardText() const {
-    if (!m_narrativeStale)
-        return RefinanceClipboardText(m_transfer, m_title, OutputStyleOf(m_settings));
+TAdvRefinTransferClass TbufRefinance::PrintedValues() const {
+    // A narrative of other values must never be printed or copied with these.
     TAdvRefinTransferClass values = m_transfer;
-    values.NarrativeLines.clear();
-    return RefinanceClipboardText(values, m_title, OutputStyleOf(m_settings));
+    if (m_narrativeStale)
+        values.NarrativeLines.clear();
+    return values;
+}
+
+std::string TbufRefinance::ClipboardText() const {
+    return RefinanceClipboardText(PrintedValues(), m_title, OutputStyleOf(m_settings));
 }
 
 void TbufRefinance::CopyToClipboard(ICalcClipboard& clipboard) {
@@ -93,11 +97,7 @@ void TbufRefinance::CopyToClipboard(ICalcClipboard& clipboard) {
 }
 
 std::vector<TReportPage> TbufRefinance::ReportPages() const {
-    if (!m_narrativeStale)
-        return RefinanceReportPages(m_transfer, m_title, OutputStyleOf(m_settings));
-    TAdvRefinTransferClass values = m_transfer;
-    values.NarrativeLines.clear();
-    return RefinanceReportPages(values, m_title, OutputStyleOf(m_settings));
+    return RefinanceReportPages(PrintedValues(), m_title, OutputStyleOf(m_settings));
 }
 
 std::string TbufRefinance::ReportText() const {

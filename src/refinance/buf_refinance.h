@@ -137,6 +137,7 @@ public:
 
 private:
     void ReadRecentFiles();
+    TAdvRefinTransferClass PrintedValues() const;
     void RefreshNarrative();
     void ValuesChanged();
 

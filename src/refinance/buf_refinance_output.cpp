@@ -33,11 +33,6 @@ std::string Caption(const std::vector<std::string>& labels, std::size_t index, i
     return text;
 }
 
-std::string Fmt(std::string_view pattern, const std::vector<FormatArg>& args,
-                const TCalcOutputStyle& style) {
-    return FormatLine(pattern, args, style.Regional);
-}
-
 // One line of a page: its caption and value.
 struct TPageLine {
     std::string Caption;
@@ -185,7 +180,7 @@ std::string RefinanceClipboardText(const TAdvRefinTransferClass& rec, std::strin
     for (const TPageSection& section : RefinanceSections(rec)) {
         text += section.Heading + "\r\n\r\n";
         for (const TPageLine& line : section.Lines)
-            text += Fmt(line.Clip, LineArgs(line), style) + "\r\n";
+            text += FormatLine(line.Clip, LineArgs(line), style.Regional) + "\r\n";
         text += "\r\n";
     }
     for (const std::string& line : rec.NarrativeLines)
@@ -210,7 +205,8 @@ std::vector<TReportPage> RefinanceReportPages(const TAdvRefinTransferClass& rec,
             writer.NewLine();
             writer.NewLine();
             for (const TPageLine& line : section.Lines) {
-                writer.PrintCenter(Fmt(line.Report, LineArgs(line), style), kReportCentre);
+                writer.PrintCenter(FormatLine(line.Report, LineArgs(line), style.Regional),
+                                   kReportCentre);
                 writer.NewLine();
             }
             writer.NewLine();

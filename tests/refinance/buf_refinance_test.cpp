@@ -1,6 +1,7 @@
 #include "calculators/buf_test_settings.h"
 #include "finance/financial_lists.h"
 #include "persistence/number_text.h"
+#include "persistence/settings_test_folder.h"
 #include "refinance/advisor_errors.h"
 #include "refinance/buf_refinance.h"
 
@@ -14,6 +15,7 @@ namespace calvora {
 namespace {
 
 using testing::TBufferSettings;
+using testing::TSettingsFolder;
 
 // A valid monthly problem: 100000 over 360 payments at 7.5 % refinanced by
 // 100000 over 360 payments at 6 %, sold after 5 years.
@@ -601,7 +603,6 @@ TEST(BufRefinanceFiles, SaveAndLoadRoundTripAndFailedLoadCommitsNothing) {
     EXPECT_EQ(other.Transfer().NarrativeLines, before.NarrativeLines);
     EXPECT_THAT(other.LastProblem(),
                 ::testing::HasSubstr("DeductXfer: '' is not a valid integer value"));
-    std::filesystem::remove_all(folder);
 }
 
 TEST(BufRefinanceSettings, EveryOpenedWindowIsCounted) {
@@ -648,8 +649,8 @@ TEST(BufRefinanceOpening, UnreadableLastEnteredValuesChooseTheLocalDefaults) {
 
 TEST(BufRefinanceOpening, QuickFileIsOpenedAndCalculated) {
     TBufferSettings settings;
-    const auto folder = std::filesystem::temp_directory_path() / "calvora-ref-quick";
-    std::filesystem::create_directories(folder);
+    const TSettingsFolder temporary;
+    const std::filesystem::path folder = temporary.Path;
     {
         TbufRefinance writer(*settings);
         writer.SetTransfer(ValidValues());
@@ -662,7 +663,6 @@ TEST(BufRefinanceOpening, QuickFileIsOpenedAndCalculated) {
     EXPECT_EQ(buffer.Transfer().NarrativeLines.size(), 5u);
     EXPECT_FALSE(buffer.NarrativeStale());
     EXPECT_TRUE(buffer.Options().LastEntered);
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace
