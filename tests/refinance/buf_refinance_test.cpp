@@ -1,6 +1,7 @@
 #include "calculators/buf_test_settings.h"
 #include "finance/financial_lists.h"
 #include "persistence/number_text.h"
+#include "persistence/ref_file_builder.h"
 #include "persistence/settings_test_folder.h"
 #include "refinance/advisor_errors.h"
 #include "refinance/buf_refinance.h"
@@ -611,6 +612,30 @@ TEST(BufRefinanceSettings, EveryOpenedWindowIsCounted) {
     TbufRefinance buffer(*settings);
     buffer.CountRun();
     EXPECT_EQ(settings->ReadInteger("Refinance", "RunTimes", 0), 42);
+}
+
+TEST(BufRefinanceFiles, OlderBinaryFilesAreReadAfterTheXmlReaderDeclines) {
+    TBufferSettings settings;
+    const TSettingsFolder temporary;
+    const auto good = temporary.Path / "old.ref";
+    const auto mismatch = temporary.Path / "newer.ref";
+    {
+        std::ofstream(good, std::ios::binary) << testing::FilledFile().Bytes();
+        std::ofstream(mismatch, std::ios::binary) << testing::FilledFile().Byte(18, 2).Bytes();
+    }
+    TbufRefinance buffer(*settings);
+    ASSERT_TRUE(buffer.LoadFromFile(good));
+    EXPECT_EQ(buffer.Transfer().CurrentBalance, 123456.78);
+    EXPECT_EQ(buffer.Transfer().PossiblePeriod.Text, "Annually");
+
+    buffer.InitTransfer();
+    try {
+        buffer.LoadFromFile(mismatch);
+        ADD_FAILURE() << "a 1.2 file was read";
+    } catch (const EAdvisorException& error) {
+        EXPECT_STREQ(error.what(), "Version Mismatch");
+    }
+    EXPECT_EQ(buffer.Transfer().CurrentBalance, 0);
 }
 
 // ---- opening values -----------------------------------------------------------
