@@ -204,8 +204,9 @@ bool TOstrandFileReadWrite::ReadRefinance(const std::filesystem::path& path,
     TAdvRefinTransferClass read = rec;
     const TXmlDocumentKind kind{kRefinanceRoot, kRefinanceCalculator, kRefinanceMajorVersion,
                                 kRefinanceMinorVersion};
+    // The document holds no dates, so no today is needed to place a year.
     const TXmlReadFormats formats{m_regional.DecimalSeparator, m_regional.ShortDateFormat,
-                                  m_dateMask, TodayDate()};
+                                  m_dateMask, 0};
     m_problem = LoadXmlDocument(path, kind, formats, [&](TXmlElementReader& walk) {
         WalkRefinance(walk, read);
         SelectRefinanceRows(read);
