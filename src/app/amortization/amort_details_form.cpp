@@ -1,0 +1,126 @@
+#include "app/amortization/amort_details_form.h"
+
+#include "calculators/buf_account_info.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+struct TfrmAmortDetails::Binding {
+    QLineEdit* edit = nullptr;
+    std::string* value = nullptr;
+};
+
+namespace {
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+TfrmAmortDetails::TfrmAmortDetails(calvora::TAppInfoXML& settings, calvora::TAccountInfo& account,
+                                   calvora::TLoanRec& loan, QWidget* parent)
+    : QDialog(parent)
+    , m_settings(settings)
+    , m_loan(loan)
+    , m_account(std::make_unique<calvora::TbufAccountInfo>(settings, account)) {
+    setWindowTitle(tr("Borrower and Loan Details"));
+    calvora::TAcntInfoTransferRec borrower = m_account->Transfer();
+
+    auto addTo = [this](QFormLayout* form, std::vector<Binding>& bindings, const QString& name,
+                        const QString& caption, const std::string& value, std::string* target,
+                        int width) {
+        auto* edit = new QLineEdit(Text(value), this);
+        edit->setObjectName(name);
+        edit->setMaxLength(width);
+        form->addRow(caption, edit);
+        bindings.push_back({edit, target});
+    };
+
+    auto* people = new QGroupBox(tr(" Borrower "), this);
+    auto* peopleForm = new QFormLayout(people);
+    const auto& caps = borrower.Captions;
+    struct Field {
+        const char* name;
+        int caption;
+        std::string calvora::TAcntInfoTransferRec::*member;
+    };
+    const Field fields[] = {
+        {"edtFirstName", 0, &calvora::TAcntInfoTransferRec::FirstName},
+        {"edtMI", 9, &calvora::TAcntInfoTransferRec::Initial},
+        {"edtLastName", 10, &calvora::TAcntInfoTransferRec::LastName},
+        {"edtBusiness", 1, &calvora::TAcntInfoTransferRec::Business},
+        {"edtAddress1", 2, &calvora::TAcntInfoTransferRec::Address1},
+        {"edtAddress2", 3, &calvora::TAcntInfoTransferRec::Address2},
+        {"edtCity", 4, &calvora::TAcntInfoTransferRec::City},
+        {"edtState", 6, &calvora::TAcntInfoTransferRec::State},
+        {"edtZip", 7, &calvora::TAcntInfoTransferRec::Zip},
+        {"edtCountry", 8, &calvora::TAcntInfoTransferRec::Country},
+        {"edtPhone1", 5, &calvora::TAcntInfoTransferRec::Phone1},
+        {"edtExt", 11, &calvora::TAcntInfoTransferRec::Extension},
+        {"edtPhone2", 12, &calvora::TAcntInfoTransferRec::Phone2},
+    };
+    m_borrowerRecord = borrower;
+    for (const Field& f : fields) {
+        const int width = f.member == &calvora::TAcntInfoTransferRec::Extension
+                              ? static_cast<int>(calvora::TAcntInfoTransferRec::ExtensionWidth)
+                              : 60;
+        addTo(peopleForm, m_borrower, QString::fromLatin1(f.name),
+              Text(caps[static_cast<std::size_t>(f.caption)]), borrower.*(f.member),
+              &(m_borrowerRecord.*(f.member)), width);
+    }
+
+    auto* property = new QGroupBox(tr(" Collateral "), this);
+    auto* propertyForm = new QFormLayout(property);
+    addTo(propertyForm, m_collateral, QStringLiteral("edtCollateral"), tr("Collateral:"),
+          loan.Collateral, &m_loanRecord.Collateral, 60);
+    addTo(propertyForm, m_collateral, QStringLiteral("edtPropertyAddress"), tr("Address:"),
+          loan.PropertyAddress, &m_loanRecord.PropertyAddress, 60);
+    addTo(propertyForm, m_collateral, QStringLiteral("edtPropertyCity"), tr("City:"), loan.City,
+          &m_loanRecord.City, 60);
+    addTo(propertyForm, m_collateral, QStringLiteral("edtPropertyState"), tr("State:"), loan.State,
+          &m_loanRecord.State, 60);
+    addTo(propertyForm, m_collateral, QStringLiteral("edtPropertyZip"), tr("Zip:"), loan.Zip,
+          &m_loanRecord.Zip, 60);
+    m_loanRecord = loan;
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* groups = new QHBoxLayout;
+    groups->addWidget(people);
+    groups->addWidget(property, 0, Qt::AlignTop);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(groups);
+    layout->addWidget(buttons);
+}
+
+TfrmAmortDetails::~TfrmAmortDetails() = default;
+
+QLineEdit* TfrmAmortDetails::field(const QString& name) const {
+    return findChild<QLineEdit*>(name);
+}
+
+void TfrmAmortDetails::accept() {
+    for (const Binding& binding : m_borrower)
+        *binding.value = binding.edit->text().toStdString();
+    for (const Binding& binding : m_collateral)
+        *binding.value = binding.edit->text().toStdString();
+    m_account->SetTransfer(m_borrowerRecord);
+    m_account->Confirm();
+    std::string problem = m_account->Close();
+    m_loan.Collateral = m_loanRecord.Collateral;
+    m_loan.PropertyAddress = m_loanRecord.PropertyAddress;
+    m_loan.City = m_loanRecord.City;
+    m_loan.State = m_loanRecord.State;
+    m_loan.Zip = m_loanRecord.Zip;
+    if (problem.empty())
+        problem = calvora::SaveLoanDetails(m_settings, m_loan);
+    m_saveProblem = QString::fromStdString(problem);
+    QDialog::accept();
+}

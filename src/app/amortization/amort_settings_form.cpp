@@ -1,0 +1,63 @@
+#include "app/amortization/amort_settings_form.h"
+
+#include "finance/financial_lists.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QComboBox* MakeList(const std::vector<std::string>& items, int position, const char* name,
+                    QWidget* parent) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    for (const std::string& item : items)
+        list->addItem(QString::fromStdString(item));
+    list->setMaxVisibleItems(list->count());
+    list->setCurrentIndex(position);
+    return list;
+}
+
+} // namespace
+
+TAmortSimpleSettingsForm::TAmortSimpleSettingsForm(TAmortSimpleSettingsTransferRec& record,
+                                                   QWidget* parent)
+    : QDialog(parent)
+    , m_record(record) {
+    setWindowTitle(tr("Options"));
+    auto* group = new QGroupBox(tr(" Amortization Options "), this);
+    auto* form = new QFormLayout(group);
+    m_method =
+        MakeList(calvora::AmortizationMethodList(), record.AmortMethod, "cbxAmortMthd", group);
+    m_yearLength = MakeList({"360", "364", "365"}, record.YearLength, "cbxDaysInYear", group);
+    m_points = MakeList(calvora::PointsPaidList(), record.PointsPaid, "cbxPointsAre", group);
+    form->addRow(tr("Amorti&zing Method?:"), m_method);
+    form->addRow(tr("D&ays In Year?:"), m_yearLength);
+    form->addRow(tr("&Points Paid How?:"), m_points);
+
+    auto* note = new QLabel(tr("These settings change how the schedule is worked out.\n"
+                               "Press Help for what each choice means."),
+                            this);
+    auto* buttons = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addWidget(note);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TAmortSimpleSettingsForm::done(int result) {
+    m_record.AmortMethod = m_method->currentIndex();
+    m_record.YearLength = m_yearLength->currentIndex();
+    m_record.PointsPaid = m_points->currentIndex();
+    QDialog::done(result);
+}

@@ -1,0 +1,367 @@
+#include "app/amortization/amort_window.h"
+
+#include "app/amortization/amort_rows_model.h"
+#include "app/amortization/amort_settings_form.h"
+#include "app/calculators/calc_field.h"
+#include "app/shell/app_context.h"
+#include "app/shell/user_prompts.h"
+#include "app/widgets/num_edit.h"
+#include "finance/financial_lists.h"
+#include "persistence/format_text.h"
+#include "persistence/masks_unit.h"
+
+#include <functional>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+constexpr QSize kDesignSize(648, 586);
+
+} // namespace
+
+calvora::TLatestCalculation<calvora::TcalcAmortSimpleTransferRec>& LastAmortCalculation() {
+    static calvora::TLatestCalculation<calvora::TcalcAmortSimpleTransferRec> latest;
+    return latest;
+}
+
+TcalcAmortSimple::TcalcAmortSimple(QWidget* owner)
+    : TcalcAmortSimple(owner, AppSettings(), App().masks) {}
+
+TcalcAmortSimple::TcalcAmortSimple(QWidget* owner, calvora::TAppInfoXML& settings,
+                                   const calvora::TMasks* masks)
+    : TToolWindow(owner)
+    , m_settings(settings)
+    , m_masks(masks)
+    , m_model(std::make_unique<TAmortRowsModel>(m_buffer)) {
+    m_title = tr("Basic Amortization Schedule");
+    m_buffer.InitTransfer();
+    m_buffer.InitOptions();
+    m_buffer.SetFormats(settings.Regional(), dateMask());
+    const bool currencyInFront =
+        m_masks == nullptr || m_masks->CountryCode() == 1 || !m_masks->MoneyMask().LeftInfo.empty();
+    m_model->setFormats(dateMask(), currencyInFront);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    buildMenus(this);
+    m_pages = new QTabWidget(this);
+    m_pages->addTab(buildCalculatorPage(), tr("Calculator"));
+    m_pages->addTab(buildOptionsPage(), tr("Options"));
+    layout->addWidget(m_pages, 1);
+    m_status = new QStatusBar(this);
+    const int widths[] = {245, 150, 70, 0};
+    for (std::size_t i = 0; i < m_panels.size(); ++i) {
+        m_panels[i] = new QLabel(m_status);
+        m_panels[i]->setObjectName(QStringLiteral("panel%1").arg(i + 1));
+        if (widths[i] > 0)
+            m_panels[i]->setMinimumWidth(widths[i]);
+        m_status->addWidget(m_panels[i], widths[i] > 0 ? 0 : 1);
+    }
+    layout->addWidget(m_status);
+    connect(m_pages, &QTabWidget::currentChanged, this, &TcalcAmortSimple::pageChanged);
+
+    setWindowTitle(m_title + QStringLiteral(" 1"));
+    m_buffer.SetTitle(windowTitle().toStdString());
+    resize(kDesignSize);
+    setMinimumHeight(500);
+    setAcceptDrops(true);
+    const std::string section = m_section.toStdString();
+    m_settings.WriteInteger(section, "RunTimes",
+                            m_settings.ReadInteger(section, "RunTimes", 0) + 1);
+    setResultsShown(false);
+}
+
+TcalcAmortSimple::~TcalcAmortSimple() {
+    LastAmortCalculation().Release(m_buffer.Transfer());
+}
+
+void TcalcAmortSimple::setupWindow(const ToolWindowSetup& setup) {
+    m_pendingFile = setup.pendingDataFile;
+    setWindowTitle(m_title + QLatin1Char(' ') + QString::number(setup.copy));
+    m_buffer.SetTitle(windowTitle().toStdString());
+    if (setup.restorePositions) {
+        const QRect screen = QGuiApplication::primaryScreen() != nullptr
+                                 ? QGuiApplication::primaryScreen()->availableGeometry()
+                                 : QRect(0, 0, 1024, 768);
+        const calvora::TBounds current{x(), y(), width(), height()};
+        const calvora::TBounds bounds =
+            m_settings.ReadBounds((m_section + QString::number(setup.copy)).toStdString(), current,
+                                  screen.width(), screen.height());
+        setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+    }
+    TToolWindow::setupWindow(setup);
+}
+
+QString TcalcAmortSimple::quickFile() const {
+    return dataFolder() + QStringLiteral("Last.bam");
+}
+
+QString TcalcAmortSimple::dataFolder() const {
+    std::string folder = m_settings.Fields().DataPath;
+    if (folder.empty())
+        folder = m_settings.DefaultDataPath();
+    QString path = Text(folder);
+    if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
+}
+
+std::string TcalcAmortSimple::dateMask() const {
+    if (m_masks != nullptr)
+        return m_masks->DateMask();
+    return calvora::TMasks::BuildDateMask(m_settings.Regional().ShortDateFormat);
+}
+
+// ---- construction ----------------------------------------------------------------------------
+
+void TcalcAmortSimple::buildMenus(QWidget* holder) {
+    auto* bar = new QMenuBar(holder);
+    holder->layout()->setMenuBar(bar);
+    QMenu* file = bar->addMenu(tr("File"));
+    file->addAction(tr("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_L), this,
+                    &TcalcAmortSimple::open);
+    file->addAction(tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { save(); });
+    file->addAction(tr("Save &As..."), this, [this] { saveAs(); });
+    m_csvItem = file->addAction(tr("E&xport CSV..."), this, &TcalcAmortSimple::exportCsvAs);
+    file->addSeparator();
+    m_printItem = file->addAction(tr("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P), this,
+                                  &TcalcAmortSimple::print);
+    m_recentSeparator = file->addSeparator();
+    for (std::size_t i = 0; i < m_recentItems.size(); ++i) {
+        m_recentItems[i] = file->addAction(QString());
+        connect(m_recentItems[i], &QAction::triggered, this,
+                [this, i] { openNamedFile(Text(m_buffer.RecentFiles()[i])); });
+    }
+    file->addSeparator();
+    file->addAction(tr("E&xit"), this, &TcalcAmortSimple::closeWindow);
+    QMenu* edit = bar->addMenu(tr("Edit"));
+    edit->addAction(tr("Copy"), this, &TcalcAmortSimple::copy);
+    edit->addAction(tr("Copy selected rows"), QKeySequence::Copy, this,
+                    &TcalcAmortSimple::copySelectedRows);
+    edit->addAction(tr("Reset"), this, &TcalcAmortSimple::reset);
+    edit->addAction(tr("Undo"), this, &TcalcAmortSimple::undo);
+    QAction* calcItem = bar->addAction(tr("&Calc"));
+    calcItem->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
+    connect(calcItem, &QAction::triggered, this, &TcalcAmortSimple::calc);
+    QMenu* preferences = bar->addMenu(tr("Preference&s"));
+    preferences->addAction(tr("Loan Settings..."), this, &TcalcAmortSimple::loanSettings);
+    preferences->addAction(tr("R&eset to default size"), this,
+                           &TcalcAmortSimple::resetToDefaultSize);
+    m_menus = {file, edit, preferences};
+    showRecentFiles();
+}
+
+QWidget* TcalcAmortSimple::buildCalculatorPage() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* grid = new QGridLayout;
+    auto addRow = [&](int row, int column, std::size_t caption, QWidget* control) {
+        m_captions[caption] = new QLabel(page);
+        m_captions[caption]->setBuddy(control);
+        grid->addWidget(m_captions[caption], row, column * 2, Qt::AlignRight);
+        grid->addWidget(control, row, column * 2 + 1);
+    };
+    auto makeEdit = [&](const char* name, CalcFormat format, int digits) {
+        auto* edit = new TqvNumEdit(page);
+        edit->setObjectName(QString::fromLatin1(name));
+        ApplyFieldFormat(*edit, format, digits, m_masks);
+        edit->setAcceptNegatives(false);
+        connect(edit, &TqvNumEdit::valueChanged, this, &TcalcAmortSimple::inputChanged);
+        return edit;
+    };
+    auto makeDate = [&](const char* name) {
+        auto* picker = new QDateEdit(page);
+        picker->setObjectName(QString::fromLatin1(name));
+        picker->setCalendarPopup(true);
+        picker->setDisplayFormat(Text(dateMask()));
+        connect(picker, &QDateEdit::dateChanged, this, &TcalcAmortSimple::inputChanged);
+        return picker;
+    };
+    auto makeList = [&](const char* name) {
+        auto* list = new QComboBox(page);
+        list->setObjectName(QString::fromLatin1(name));
+        connect(list, &QComboBox::currentIndexChanged, this, &TcalcAmortSimple::inputChanged);
+        return list;
+    };
+    m_amount = makeEdit("oedPV", CalcFormat::Money, 9);
+    m_count = makeEdit("oedNumPmts", CalcFormat::Count, 5);
+    m_rate = makeEdit("oedRate", CalcFormat::Rate, 2);
+    m_points = makeEdit("oedPoints", CalcFormat::Rate, 2);
+    m_origination = makeDate("oedOrgDate");
+    m_firstPayment = makeDate("oedFirstPmtDate");
+    m_paymentPeriod = makeList("cbxPYR");
+    m_compounding = makeList("cbxCmpPYR");
+    addRow(0, 0, 0, m_amount);
+    addRow(1, 0, 1, m_count);
+    addRow(2, 0, 2, m_rate);
+    addRow(3, 0, 7, m_points);
+    addRow(0, 1, 3, m_origination);
+    addRow(1, 1, 4, m_firstPayment);
+    addRow(2, 1, 5, m_paymentPeriod);
+    addRow(3, 1, 6, m_compounding);
+    connect(m_amount, &TqvNumEdit::editingFinished, this, [this] { m_panels[0]->clear(); });
+    layout->addLayout(grid);
+    layout->addWidget(buildButtons());
+    layout->addWidget(buildResults(), 1);
+    return page;
+}
+
+QWidget* TcalcAmortSimple::buildButtons() {
+    auto* bar = new QWidget;
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    struct Button {
+        const char* name;
+        const char* caption;
+        const char* hint;
+        std::function<void()> action;
+        bool withResults;
+    };
+    const Button buttons[] = {
+        {"btnFirst", "|<", "First Year or All", [this] { firstYear(); }, true},
+        {"btnPrev", "<", "Goto Prior Year [Ctrl][PgUp]", [this] { previousYear(); }, true},
+        {"btnNext", ">", "Goto Next Year [Ctrl][PgDn]", [this] { nextYear(); }, true},
+        {"btnLast", ">|", "Goto Last Year", [this] { lastYear(); }, true},
+        {"btnCalc", "Calc", "Calculate [F9]", [this] { calc(); }, false},
+        {"btnSave", "Save", "Save data [Ctrl][S]", [this] { save(); }, false},
+        {"btnOpen", "Open", "Load data from disk [Ctrl][L]", [this] { open(); }, false},
+        {"btnPrint", "Print", "Print schedule [Ctrl][P]", [this] { print(); }, true},
+        {"btnCopy", "Copy", "Copy to clipboard.", [this] { copy(); }, true},
+        {"btnReset", "Reset", "Reset - Clear all values.", [this] { reset(); }, false},
+        {"btnUndo", "Undo", "Undo changes since last calculation.", [this] { undo(); }, false},
+        {"btnClose", "Close", "Close [Esc]", [this] { closeWindow(); }, false},
+    };
+    for (const Button& b : buttons) {
+        auto* button = new QPushButton(tr(b.caption), bar);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setToolTip(tr(b.hint));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, b.action);
+        row->addWidget(button);
+        if (b.withResults)
+            m_withResults.push_back(button);
+        if (QLatin1String(b.name) == QLatin1String("btnCalc"))
+            m_calcButton = button;
+    }
+    return bar;
+}
+
+QWidget* TcalcAmortSimple::buildResults() {
+    m_results = new QWidget;
+    auto* layout = new QVBoxLayout(m_results);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_years = new QTabBar(m_results);
+    m_years->setObjectName(QStringLiteral("Years"));
+    m_years->setToolTip(tr("Select fiscal year ending."));
+    m_years->setExpanding(false);
+    m_years->setUsesScrollButtons(true);
+    connect(m_years, &QTabBar::currentChanged, this, &TcalcAmortSimple::selectYearTab);
+    m_grid = new QTableView(m_results);
+    m_grid->setObjectName(QStringLiteral("sgTrans"));
+    m_grid->setModel(m_model.get());
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 4);
+    m_grid->setAlternatingRowColors(m_settings.Fields().ShowAlternatecolorGird);
+    // The six columns share the width as 10, 15, 18, 19, 19 and 19 percent.
+    const int shares[] = {10, 15, 18, 19, 19, 19};
+    QHeaderView* header = m_grid->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    const int usable = kDesignSize.width() - 22;
+    for (int c = 0; c < TAmortRowsModel::kColumnCount; ++c)
+        header->resizeSection(c, usable * shares[c] / 100);
+    header->setStretchLastSection(true);
+
+    auto* totals = new QGridLayout;
+    auto* annual = new QLabel(m_results);
+    annual->setObjectName(QStringLiteral("lblAnnual"));
+    auto* running = new QLabel(m_results);
+    running->setObjectName(QStringLiteral("lblRunning"));
+    totals->addWidget(annual, 0, 0);
+    totals->addWidget(running, 1, 0);
+    for (std::size_t i = 0; i < m_totals.size(); ++i) {
+        m_totals[i] = new QLabel(m_results);
+        m_totals[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_totals[i]->setFrameShape(QFrame::StyledPanel);
+        totals->addWidget(m_totals[i], static_cast<int>(i / 3), static_cast<int>(i % 3) + 1);
+    }
+    layout->addWidget(m_years);
+    layout->addWidget(m_grid, 1);
+    layout->addLayout(totals);
+    return m_results;
+}
+
+QWidget* TcalcAmortSimple::buildOptionsPage() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* notes = new QLabel(page);
+    notes->setObjectName(QStringLiteral("lblNotes"));
+    notes->setWordWrap(true);
+    layout->addWidget(notes);
+    auto* opens = new QGroupBox(tr(" When Calculator Opens use: "), page);
+    auto* opensLayout = new QVBoxLayout(opens);
+    auto* defaults = new QGroupBox(tr(" Defaults are: "), page);
+    auto* defaultsLayout = new QVBoxLayout(defaults);
+    const char* captions[] = {"Last entered calculation", "Defaults", "Local", "Global",
+                              "Publisher's"};
+    for (std::size_t i = 0; i < m_choices.size(); ++i) {
+        m_choices[i] = new QRadioButton(tr(captions[i]), i < 2 ? opens : defaults);
+        (i < 2 ? opensLayout : defaultsLayout)->addWidget(m_choices[i]);
+    }
+    auto* local = new QGroupBox(tr(" Local Defaults "), page);
+    auto* form = new QGridLayout(local);
+    m_defaultRate = new TqvNumEdit(local);
+    m_defaultRate->setObjectName(QStringLiteral("oedDefaultRate"));
+    ApplyFieldFormat(*m_defaultRate, CalcFormat::Rate, 2, m_masks);
+    m_defaultPoints = new TqvNumEdit(local);
+    m_defaultPoints->setObjectName(QStringLiteral("oedDefaultPoints"));
+    ApplyFieldFormat(*m_defaultPoints, CalcFormat::Rate, 2, m_masks);
+    const char* names[] = {"cbxDefaultAmortMthd", "cbxDefaultPYR", "cbxDefaultCmpPYR",
+                           "cbxDefaultDaysInYear", "cbxDefaultPointsPaidMthd"};
+    form->addWidget(new QLabel(local), 0, 0);
+    form->addWidget(m_defaultRate, 0, 1);
+    form->addWidget(new QLabel(local), 1, 0);
+    form->addWidget(m_defaultPoints, 1, 1);
+    for (std::size_t i = 0; i < m_defaultLists.size(); ++i) {
+        m_defaultLists[i] = new QComboBox(local);
+        m_defaultLists[i]->setObjectName(QString::fromLatin1(names[i]));
+        form->addWidget(new QLabel(local), static_cast<int>(i) + 2, 0);
+        form->addWidget(m_defaultLists[i], static_cast<int>(i) + 2, 1);
+    }
+    auto* groups = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(opens);
+    left->addWidget(defaults);
+    left->addStretch();
+    groups->addLayout(left);
+    groups->addWidget(local, 1, Qt::AlignTop);
+    layout->addLayout(groups);
+    layout->addStretch();
+    for (QRadioButton* choice : m_choices)
+        connect(choice, &QRadioButton::toggled, this, [this] { defaultsEnabled(); });
+    return page;
+}

@@ -1,0 +1,177 @@
+#pragma once
+
+#include "amortization/amort_simple_buffer.h"
+#include "app/shell/tool_window.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include <QString>
+
+class QAction;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+class QTabBar;
+class QTabWidget;
+class QTableView;
+class QWidget;
+class TAmortRowsModel;
+class TqvNumEdit;
+
+namespace calvora {
+class TMasks;
+} // namespace calvora
+
+// The values of the amortization window that calculated or loaded last; a newly opened
+// amortization window starts from them.
+calvora::TLatestCalculation<calvora::TcalcAmortSimpleTransferRec>& LastAmortCalculation();
+
+// The amortization schedule window: the loan's inputs, Calc, the schedule grid narrowed by
+// fiscal-year tabs with that year's totals, the tool's data files, printing and copying.
+// Every figure comes from the buffer; the window moves values and shows what comes back.
+class TcalcAmortSimple : public TToolWindow {
+    Q_OBJECT
+
+public:
+    enum Page { CalculatorPage = 0, OptionsPage = 1 };
+
+    explicit TcalcAmortSimple(QWidget* owner);
+    TcalcAmortSimple(QWidget* owner, calvora::TAppInfoXML& settings, const calvora::TMasks* masks);
+    ~TcalcAmortSimple() override;
+
+    void setupWindow(const ToolWindowSetup& setup) override;
+
+    calvora::TbufSimpleAmort& buffer() { return m_buffer; }
+    TAmortRowsModel& rows() { return *m_model; }
+    QTableView* grid() const { return m_grid; }
+    QTabBar* yearTabs() const { return m_years; }
+    bool resultsShown() const;
+    bool unsaved() const { return m_unsaved; }
+    QString currentFile() const { return m_hasFile ? m_currentFile : QString(); }
+    QString quickFile() const;
+    QString statusText(int panel) const;
+    // Annual totals then running totals (payments, principal, interest) as shown.
+    QStringList totalsTexts() const;
+    QAction* recentFileItem(int slot) const {
+        return m_recentItems.at(static_cast<std::size_t>(slot));
+    }
+
+public slots:
+    void calc();
+    void undo();
+    void reset();
+    void print();
+    void copy();
+    // The selected grid rows as tab-separated text, amounts without currency signs.
+    void copySelectedRows();
+    void open();
+    // False when the loan was not written (cancelled or failed).
+    bool save();
+    bool saveAs();
+    // Saves under `name` with its extension made "bam"; asks before replacing a file. False
+    // when nothing was written.
+    bool saveAsFile(const QString& name);
+    // Opens a data file named by the user (recent file, drop, command line).
+    void openNamedFile(const QString& path);
+    // Writes the schedule, or the fiscal year shown, as CSV. False (with the message shown)
+    // when the file cannot be written.
+    bool exportCsv(const QString& fileName);
+    void exportCsvAs();
+    void loanSettings();
+    void selectYearTab(int tab);
+    void firstYear();
+    void previousYear();
+    void nextYear();
+    void lastYear();
+    void resetToDefaultSize();
+    void closeWindow();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void buildMenus(QWidget* holder);
+    QWidget* buildCalculatorPage();
+    QWidget* buildOptionsPage();
+    QWidget* buildResults();
+    QWidget* buildButtons();
+    void applyTexts();
+    void showValues();
+    void readValues();
+    void inputChanged();
+    void setResultsShown(bool shown);
+    void fillAll();
+    void buildTabs();
+    void showAllTotals();
+    void showTotals(const calvora::TAmortTotals& totals, bool annualFromRunning);
+    void showLoadedSchedule();
+    void openOnFirstShow();
+    bool openFile(const QString& path);
+    bool askAboutUnsavedLoan();
+    bool writeFile(const QString& name);
+    void rememberRecentFile(const QString& path);
+    void showRecentFiles();
+    void showOptions();
+    void collectOptions();
+    void defaultsEnabled();
+    void pageChanged(int index);
+    void setCaptionWithFile(const QString& path);
+    QString dataFolder() const;
+    std::string dateMask() const;
+    // Runs an action of the buffer; an error is shown in a message box. False on error.
+    bool guarded(const std::function<void()>& action);
+
+    calvora::TAppInfoXML& m_settings;
+    const calvora::TMasks* m_masks;
+    calvora::TbufSimpleAmort m_buffer;
+    calvora::TcalcAmortSimpleTransferRec m_values;
+    calvora::TcalcAmortSimpleOptionsTransferRec m_options;
+    std::unique_ptr<TAmortRowsModel> m_model;
+    QString m_title;
+    QString m_section = QStringLiteral("AmortSimple");
+    QString m_pendingFile;
+    QString m_currentFile;
+    bool m_hasFile = false;
+    bool m_unsaved = false;
+    bool m_showingValues = false;
+    bool m_shownOnce = false;
+
+    QTabWidget* m_pages = nullptr;
+    TqvNumEdit* m_amount = nullptr;
+    TqvNumEdit* m_count = nullptr;
+    TqvNumEdit* m_rate = nullptr;
+    TqvNumEdit* m_points = nullptr;
+    QDateEdit* m_origination = nullptr;
+    QDateEdit* m_firstPayment = nullptr;
+    QComboBox* m_paymentPeriod = nullptr;
+    QComboBox* m_compounding = nullptr;
+    std::array<QLabel*, 8> m_captions{};
+    QWidget* m_results = nullptr;
+    QTabBar* m_years = nullptr;
+    QTableView* m_grid = nullptr;
+    std::array<QLabel*, 6> m_totals{};
+    QPushButton* m_calcButton = nullptr;
+    std::vector<QWidget*> m_withResults;
+    QStatusBar* m_status = nullptr;
+    std::array<QLabel*, 4> m_panels{};
+    std::array<QAction*, 4> m_recentItems{};
+    QAction* m_recentSeparator = nullptr;
+    QAction* m_printItem = nullptr;
+    QAction* m_csvItem = nullptr;
+    std::vector<QMenu*> m_menus;
+    // Options page.
+    std::array<QRadioButton*, 5> m_choices{};
+    TqvNumEdit* m_defaultRate = nullptr;
+    TqvNumEdit* m_defaultPoints = nullptr;
+    std::array<QComboBox*, 5> m_defaultLists{};
+};
