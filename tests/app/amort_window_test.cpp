@@ -1,0 +1,379 @@
+// The amortization schedule window driven as a user would: inputs, Calc, the fiscal-year
+// tabs and their totals, the tool's data files, the quick file, CSV export, copying and
+// printing.
+#include "app/amortization/amort_rows_model.h"
+#include "app/amortization/amort_window.h"
+#include "app/shell/app_context.h"
+#include "app/widgets/num_edit.h"
+#include "calc_window_test_support.h"
+
+#include <cmath>
+#include <memory>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+using Column = TAmortRowsModel::Column;
+
+// Monthly payment of an annuity: P r / (1 - (1 + r)^-n), worked out here, apart from the
+// program, for 100000 over 360 months at 6 % a year.
+double AnnuityPayment(double principal, double annualPercent, int count) {
+    const double r = annualPercent / 1200.0;
+    return principal * r / (1.0 - std::pow(1.0 + r, -count));
+}
+
+// Closes the next modal dialog (the details asked before a print) with its Cancel.
+void CancelNextDialog() {
+    QTimer::singleShot(0, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            dialog->close();
+    });
+}
+
+} // namespace
+
+class AmortWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    TempSettings m_settings;
+    std::unique_ptr<RecordingPrompts> m_prompts;
+    std::unique_ptr<RecordingOutput> m_output;
+
+    std::unique_ptr<TcalcAmortSimple> openWindow(const QString& pending = {}) {
+        auto window = std::make_unique<TcalcAmortSimple>(nullptr, m_settings.store(), nullptr);
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        ToolWindowSetup setup;
+        setup.pendingDataFile = pending;
+        setup.restorePositions = false;
+        setup.savePositions = false;
+        window->setupWindow(setup);
+        return window;
+    }
+
+    static void enterLoan(TcalcAmortSimple& window) {
+        window.findChild<TqvNumEdit*>("oedPV")->setValue(100000);
+        window.findChild<TqvNumEdit*>("oedNumPmts")->setValue(360);
+        window.findChild<TqvNumEdit*>("oedRate")->setValue(6);
+        window.findChild<TqvNumEdit*>("oedPoints")->setValue(0);
+        window.findChild<QDateEdit*>("oedOrgDate")->setDate(QDate(2024, 1, 15));
+        window.findChild<QDateEdit*>("oedFirstPmtDate")->setDate(QDate(2024, 2, 15));
+        window.findChild<QComboBox*>("cbxPYR")->setCurrentText(QStringLiteral("Monthly"));
+        window.findChild<QComboBox*>("cbxCmpPYR")->setCurrentText(QStringLiteral("Monthly"));
+    }
+
+    static std::unique_ptr<TcalcAmortSimple> calculated(AmortWindowTest& test) {
+        auto window = test.openWindow();
+        enterLoan(*window);
+        window->calc();
+        return window;
+    }
+
+    static double Raw(TcalcAmortSimple& window, int line, Column column) {
+        return window.rows()
+            .data(window.rows().index(line, static_cast<int>(column)), Qt::UserRole)
+            .toDouble();
+    }
+
+private slots:
+    void init() {
+        m_settings.reopen();
+        App() = AppContext{&m_settings.store(), nullptr, nullptr};
+        m_prompts = std::make_unique<RecordingPrompts>();
+        m_output = std::make_unique<RecordingOutput>();
+        QFile::remove(m_settings.folder() + QStringLiteral("Last.bam"));
+        QDir(m_settings.folder() + QStringLiteral("Data")).removeRecursively();
+    }
+    void cleanup() {
+        m_output.reset();
+        m_prompts.reset();
+        App() = AppContext{};
+    }
+
+    void calcShowsTheWholeSchedule() {
+        auto window = calculated(*this);
+        QVERIFY(m_prompts->failed.isEmpty());
+        QVERIFY(window->resultsShown());
+        QCOMPARE(window->rows().rowCount(), 361);
+        QCOMPARE(window->rows().data(window->rows().index(0, 0)).toString(),
+                 QStringLiteral("Init/1"));
+        const double payment = AnnuityPayment(100000, 6, 360);
+        QCOMPARE(std::round(payment * 100) / 100, 599.55);
+        QCOMPARE(Raw(*window, 1, Column::Payment), 599.55);
+        QCOMPARE(window->rows().data(window->rows().index(1, int(Column::Payment))).toString(),
+                 QStringLiteral("$599.55"));
+        QCOMPARE(window->rows().data(window->rows().index(1, int(Column::Date))).toString(),
+                 QStringLiteral("02/15/2024"));
+        QVERIFY(!window->findChild<QPushButton*>("btnCalc")->isEnabled());
+        QVERIFY(window->findChild<QPushButton*>("btnPrint")->isEnabled());
+        QCOMPARE(window->statusText(3), QStringLiteral("Last: 360"));
+    }
+
+    void yearTabsNameEveryFiscalYear() {
+        auto window = calculated(*this);
+        QTabBar* tabs = window->yearTabs();
+        QCOMPARE(tabs->count(), 32);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("All"));
+        for (int year = 24; year <= 54; ++year)
+            QCOMPARE(tabs->tabText(year - 23), QString::number(year));
+        QCOMPARE(tabs->currentIndex(), 0);
+    }
+
+    // Each year shows its own rows; the years' rows and payments add up to the whole.
+    void yearTotalsAddUpToTheWhole() {
+        auto window = calculated(*this);
+        double allPayments = 0;
+        for (int line = 0; line < window->rows().rowCount(); ++line)
+            allPayments += Raw(*window, line, Column::Payment);
+        int rows = 0;
+        double payments = 0;
+        double principal = 0;
+        for (int tab = 1; tab < window->yearTabs()->count(); ++tab) {
+            window->selectYearTab(tab);
+            QCOMPARE(window->yearTabs()->currentIndex(), tab);
+            const calvora::TAmortTotals& year = window->buffer().Selection();
+            double shown = 0;
+            for (int line = 0; line < window->rows().rowCount(); ++line)
+                shown += Raw(*window, line, Column::Payment);
+            QVERIFY(std::abs(shown - double(year.Payments)) < 0.005);
+            rows += window->rows().rowCount();
+            payments += double(year.Payments);
+            principal += double(year.Principal);
+        }
+        QCOMPARE(rows, 361);
+        QVERIFY(std::abs(payments - allPayments) < 0.01);
+        QVERIFY(std::abs(principal - 100000) < 0.01);
+        // 2024 holds eleven payments, February to December.
+        window->selectYearTab(1);
+        QCOMPARE(window->rows().rowCount(), 12);
+        QVERIFY(std::abs(double(window->buffer().Selection().Payments) - 11 * 599.55) < 0.005);
+        window->selectYearTab(0);
+        QCOMPARE(window->rows().rowCount(), 361);
+    }
+
+    void navigationKeysWrapThroughAll() {
+        auto window = calculated(*this);
+        QTabBar* tabs = window->yearTabs();
+        QTest::keyClick(window.get(), Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(tabs->currentIndex(), tabs->count() - 1);
+        QTest::keyClick(window.get(), Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(tabs->currentIndex(), 0);
+        window->nextYear();
+        window->firstYear();
+        QCOMPARE(tabs->currentIndex(), 0);
+        window->firstYear();
+        QCOMPARE(tabs->currentIndex(), 1);
+        window->lastYear();
+        window->nextYear();
+        QCOMPARE(tabs->currentIndex(), tabs->count() - 1);
+    }
+
+    void anEditHidesTheResults() {
+        auto window = calculated(*this);
+        window->selectYearTab(3);
+        window->findChild<TqvNumEdit*>("oedPV")->setValue(90000);
+        QVERIFY(!window->resultsShown());
+        QVERIFY(!window->findChild<QPushButton*>("btnPrint")->isEnabled());
+        QVERIFY(!window->findChild<QPushButton*>("btnCopy")->isEnabled());
+        QVERIFY(window->findChild<QPushButton*>("btnSave")->isEnabled());
+        QVERIFY(window->findChild<QPushButton*>("btnOpen")->isEnabled());
+        QVERIFY(window->findChild<QPushButton*>("btnCalc")->isEnabled());
+        QVERIFY(window->unsaved());
+        window->calc();
+        QCOMPARE(window->yearTabs()->currentIndex(), 0);
+        QCOMPARE(window->rows().rowCount(), 361);
+    }
+
+    void saveAsGivesTheToolsExtension_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no extension") << "plan"
+                                      << "plan.bam";
+        QTest::newRow("other extension") << "plan.txt"
+                                         << "plan.bam";
+        QTest::newRow("dot in the folder") << "v1.2/plan"
+                                           << "v1.2/plan.bam";
+    }
+    void saveAsGivesTheToolsExtension() {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath(QStringLiteral("v1.2"));
+        auto window = calculated(*this);
+        QVERIFY(window->saveAsFile(dir.filePath(typed)));
+        QVERIFY(QFile::exists(dir.filePath(written)));
+        QCOMPARE(window->currentFile(), dir.filePath(written));
+        QVERIFY(window->windowTitle().endsWith(QStringLiteral("[plan.bam]")));
+        QCOMPARE(window->recentFileItem(0)->text(), QStringLiteral("1. ") + dir.filePath(written));
+    }
+
+    // "plan.txt" names the existing plan.bam only after its extension is replaced.
+    void overwriteIsAskedForTheFileWritten() {
+        QTemporaryDir dir;
+        QFile existing(dir.filePath(QStringLiteral("plan.bam")));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("keep");
+        existing.close();
+        auto window = calculated(*this);
+        m_prompts->answer = false;
+        QVERIFY(!window->saveAsFile(dir.filePath(QStringLiteral("plan.txt"))));
+        QCOMPARE(m_prompts->asked.size(), 1);
+        QVERIFY(m_prompts->asked.first().contains(QStringLiteral("plan.bam")));
+        QVERIFY(existing.open(QIODevice::ReadOnly));
+        QCOMPARE(existing.readAll(), QByteArray("keep"));
+    }
+
+    void aFailedSaveChangesNothing() {
+        QTemporaryDir dir;
+        auto window = calculated(*this);
+        QVERIFY(window->saveAsFile(dir.filePath(QStringLiteral("plan"))));
+        window->findChild<TqvNumEdit*>("oedRate")->setValue(5);
+        window->calc();
+        const auto recent = window->buffer().RecentFiles();
+        const QString title = window->windowTitle();
+        QVERIFY(!window->saveAsFile(dir.filePath(QStringLiteral("missing/folder/other"))));
+        QCOMPARE(m_prompts->warned.size(), 1);
+        QVERIFY(m_prompts->warned.first().startsWith(QStringLiteral("This loan was not saved.")));
+        QVERIFY(m_prompts->warned.first().size() >
+                QStringLiteral("This loan was not saved.").size() + 2);
+        QCOMPARE(window->currentFile(), dir.filePath(QStringLiteral("plan.bam")));
+        QCOMPARE(window->windowTitle(), title);
+        QVERIFY(window->unsaved());
+        QVERIFY(window->buffer().RecentFiles() == recent);
+    }
+
+    void anUnreadableFileIsReported() {
+        QTemporaryDir dir;
+        const QString bad = dir.filePath(QStringLiteral("bad.bam"));
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a loan");
+        file.close();
+        auto window = calculated(*this);
+        window->openNamedFile(bad);
+        QCOMPARE(m_prompts->failed.size(), 1);
+        QVERIFY(m_prompts->failed.first().startsWith(
+            QStringLiteral("Data file was created with an unsupported version.")));
+        QVERIFY(m_prompts->failed.first().endsWith(QLatin1Char(' ') + bad));
+        window->openNamedFile(dir.filePath(QStringLiteral("gone.bam")));
+        QCOMPARE(m_prompts->informed,
+                 QStringList{QStringLiteral("Invalid file or file not found.")});
+        QCOMPARE(window->rows().rowCount(), 361);
+    }
+
+    // Closing keeps the loan in the quick file; the next window brings it back.
+    void theQuickFileBringsTheLoanBack() {
+        {
+            auto window = calculated(*this);
+            QVERIFY(window->close());
+            QVERIFY(QFile::exists(window->quickFile()));
+        }
+        auto window = openWindow();
+        QVERIFY(m_prompts->failed.isEmpty());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Basic Amortization Schedule"));
+        QCOMPARE(window->findChild<TqvNumEdit*>("oedPV")->value(), 100000.0);
+        QCOMPARE(window->findChild<QDateEdit*>("oedOrgDate")->date(), QDate(2024, 1, 15));
+        QVERIFY(window->resultsShown());
+        QCOMPARE(window->rows().rowCount(), 361);
+        QCOMPARE(Raw(*window, 1, Column::Payment), 599.55);
+        QCOMPARE(window->recentFileItem(0)->text(), QStringLiteral("1. ") + window->quickFile());
+    }
+
+    // A file named on the command line opens in place of the quick file.
+    void aPendingFileAlwaysOpens() {
+        QTemporaryDir dir;
+        const QString plan = dir.filePath(QStringLiteral("plan.bam"));
+        {
+            auto window = calculated(*this);
+            QVERIFY(window->saveAsFile(plan));
+            window->findChild<TqvNumEdit*>("oedPV")->setValue(50000);
+            window->calc();
+            m_prompts->answer = false;
+            QVERIFY(window->close());
+        }
+        auto window = openWindow(plan);
+        QCOMPARE(window->currentFile(), plan);
+        QCOMPARE(window->findChild<TqvNumEdit*>("oedPV")->value(), 100000.0);
+        QCOMPARE(window->rows().rowCount(), 361);
+        QVERIFY(window->windowTitle().endsWith(QStringLiteral("[plan.bam]")));
+    }
+
+    void csvExportReadsBack() {
+        QTemporaryDir dir;
+        auto window = calculated(*this);
+        const QString name = dir.filePath(QStringLiteral("plan.csv"));
+        QVERIFY(window->exportCsv(name));
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines =
+            QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(lines.size() >= 362);
+        QVERIFY(lines.at(2).contains(QStringLiteral("2024-02-15")));
+        QVERIFY(lines.at(2).contains(QStringLiteral(",599.55,")));
+
+        window->selectYearTab(1);
+        QVERIFY(window->exportCsv(name));
+        file.close();
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QString year = QString::fromUtf8(file.readAll());
+        QVERIFY(year.contains(QStringLiteral("24")));
+        QVERIFY(year.contains(QString::number(11 * 599.55, 'f', 2)));
+    }
+
+    void selectedRowsCopyWithoutCurrencySigns() {
+        auto window = calculated(*this);
+        QTableView* grid = window->grid();
+        grid->selectRow(1);
+        grid->selectionModel()->select(window->rows().index(2, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        window->copySelectedRows();
+        QCOMPARE(m_output->copied.size(), 1);
+        const QStringList lines =
+            m_output->copied.first().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        const QStringList cells = lines.first().split(QLatin1Char('\t'));
+        QCOMPARE(cells.size(), 6);
+        QCOMPARE(cells.at(int(Column::Payment)), QStringLiteral("599.55"));
+        // 6 % of 100000 for a month: 500.00 interest, 99.55 principal.
+        QCOMPARE(cells.at(int(Column::Interest)), QStringLiteral("500.00"));
+        QCOMPARE(cells.at(int(Column::Principal)), QStringLiteral("99.55"));
+        QVERIFY(!m_output->copied.first().contains(QLatin1Char('$')));
+    }
+
+    void copyPutsTheLoanOnTheClipboard() {
+        auto window = calculated(*this);
+        window->copy();
+        QCOMPARE(m_output->copied.size(), 1);
+        QVERIFY(m_output->copied.first().contains(QStringLiteral("599.55")));
+    }
+
+    void printGoesToThePdf() {
+        QTemporaryDir dir;
+        auto window = calculated(*this);
+        m_output->pdfFile = dir.filePath(QStringLiteral("plan.pdf"));
+        CancelNextDialog();
+        window->print();
+        QVERIFY(!m_output->printed.empty());
+        QVERIFY(m_output->pdfWritten);
+        if (!HavePdfToText())
+            QSKIP("pdftotext is not installed");
+        const QString text = PdfText(m_output->pdfFile);
+        QVERIFY(text.contains(QStringLiteral("Page: 2")));
+        const int second = text.indexOf(QLatin1Char('\f'));
+        QVERIFY(second > 0);
+        QVERIFY(text.indexOf(QStringLiteral("Principal"), second) > second);
+    }
+};
+
+QTEST_MAIN(AmortWindowTest)
+#include "amort_window_test.moc"
