@@ -287,14 +287,9 @@ QWidget* TcalcAmortSimple::buildResults() {
     m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 4);
     m_grid->setAlternatingRowColors(m_settings.Fields().ShowAlternatecolorGird);
-    // The six columns share the width as 10, 15, 18, 19, 19 and 19 percent.
-    const int shares[] = {10, 15, 18, 19, 19, 19};
-    QHeaderView* header = m_grid->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Interactive);
-    const int usable = kDesignSize.width() - 22;
-    for (int c = 0; c < TAmortRowsModel::kColumnCount; ++c)
-        header->resizeSection(c, usable * shares[c] / 100);
-    header->setStretchLastSection(true);
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    fitColumns();
 
     auto* totals = new QGridLayout;
     auto* annual = new QLabel(m_results);
@@ -364,4 +359,16 @@ QWidget* TcalcAmortSimple::buildOptionsPage() {
     for (QRadioButton* choice : m_choices)
         connect(choice, &QRadioButton::toggled, this, [this] { defaultsEnabled(); });
     return page;
+}
+
+void TcalcAmortSimple::fitColumns() {
+    static constexpr int kShares[] = {10, 15, 18, 19, 19, 19};
+    const int usable = std::max(0, m_grid->viewport()->width() - 2);
+    for (int c = 0; c < TAmortRowsModel::kColumnCount; ++c)
+        m_grid->horizontalHeader()->resizeSection(c, usable * kShares[c] / 100);
+}
+
+void TcalcAmortSimple::resizeEvent(QResizeEvent* event) {
+    TToolWindow::resizeEvent(event);
+    fitColumns();
 }

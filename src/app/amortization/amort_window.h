@@ -96,6 +96,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -112,6 +113,8 @@ private:
     void setResultsShown(bool shown);
     void fillAll();
     void buildTabs();
+    // Shares the grid's width among the columns as 10, 15, 18, 19, 19 and 19 percent.
+    void fitColumns();
     void showAllTotals();
     void showTotals(const calvora::TAmortTotals& totals, bool annualFromRunning);
     void showLoadedSchedule();

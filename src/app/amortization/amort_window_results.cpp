@@ -90,6 +90,8 @@ void TcalcAmortSimple::setResultsShown(bool shown) {
     m_printItem->setEnabled(shown);
     m_csvItem->setEnabled(shown);
     m_calcButton->setEnabled(!shown);
+    if (shown)
+        fitColumns();
 }
 
 void TcalcAmortSimple::showValues() {
@@ -167,6 +169,8 @@ void TcalcAmortSimple::buildTabs() {
     for (const std::string& label : m_buffer.FiscalYearLabels())
         m_years->addTab(Text(label));
     m_years->setCurrentIndex(0);
+    // Tabs added while the results are hidden leave the bar at no height otherwise.
+    m_years->setMinimumHeight(m_years->sizeHint().height());
 }
 
 void TcalcAmortSimple::showAllTotals() {
