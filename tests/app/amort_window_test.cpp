@@ -2,6 +2,7 @@
 // tabs and their totals, the tool's data files, the quick file, CSV export, copying and
 // printing.
 #include "app/amortization/amort_rows_model.h"
+#include "app/amortization/amort_settings_form.h"
 #include "app/amortization/amort_window.h"
 #include "app/shell/app_context.h"
 #include "app/widgets/num_edit.h"
@@ -37,6 +38,17 @@ void CancelNextDialog() {
     QTimer::singleShot(0, [] {
         if (QWidget* dialog = QApplication::activeModalWidget())
             dialog->close();
+    });
+}
+
+// Sets the next loan settings dialog's year length to `position` and presses OK.
+void ChooseYearLength(int position) {
+    QTimer::singleShot(0, [position] {
+        auto* form = qobject_cast<TAmortSimpleSettingsForm*>(QApplication::activeModalWidget());
+        if (form == nullptr)
+            return;
+        form->yearLengthList()->setCurrentIndex(position);
+        form->accept();
     });
 }
 
@@ -348,6 +360,48 @@ private slots:
         QCOMPARE(cells.at(int(Column::Interest)), QStringLiteral("500.00"));
         QCOMPARE(cells.at(int(Column::Principal)), QStringLiteral("99.55"));
         QVERIFY(!m_output->copied.first().contains(QLatin1Char('$')));
+    }
+
+    void loanSettingsKeepOrHideTheSchedule() {
+        auto window = calculated(*this);
+        ChooseYearLength(0);
+        window->loanSettings();
+        QVERIFY(window->resultsShown());
+        ChooseYearLength(2);
+        window->loanSettings();
+        QVERIFY(!window->resultsShown());
+        QCOMPARE(window->buffer().YearLength(), 2);
+        QCOMPARE(window->statusText(1), QStringLiteral("Days In Year?:: 365"));
+        QCOMPARE(window->statusText(4), QStringLiteral("Last: 360"));
+    }
+
+    // An edited loan kept in a file is offered for saving before another file opens; the
+    // answer No opens the other file without writing the first.
+    void anEditedLoanIsOfferedForSaving() {
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("first.bam"));
+        const QString second = dir.filePath(QStringLiteral("second.bam"));
+        auto window = calculated(*this);
+        QVERIFY(window->saveAsFile(second));
+        QVERIFY(window->saveAsFile(first));
+        window->findChild<TqvNumEdit*>("oedPV")->setValue(70000);
+        m_prompts->answer = false;
+        window->openNamedFile(second);
+        QCOMPARE(m_prompts->asked.size(), 1);
+        QVERIFY(m_prompts->asked.first().startsWith(
+            QStringLiteral("There is an active unsaved loan.")));
+        QCOMPARE(window->currentFile(), second);
+        QCOMPARE(window->findChild<TqvNumEdit*>("oedPV")->value(), 100000.0);
+        QVERIFY(!window->unsaved());
+    }
+
+    void resetStartsAfresh() {
+        auto window = calculated(*this);
+        window->reset();
+        QVERIFY(!window->resultsShown());
+        QVERIFY(window->currentFile().isEmpty());
+        QCOMPARE(window->findChild<TqvNumEdit*>("oedPV")->value(), 0.0);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Basic Amortization Schedule 1"));
     }
 
     void copyPutsTheLoanOnTheClipboard() {
