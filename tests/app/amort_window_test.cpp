@@ -301,6 +301,23 @@ private slots:
         QCOMPARE(window->recentFileItem(0)->text(), QStringLiteral("1. ") + window->quickFile());
     }
 
+    // A quick file that cannot be read is passed over in silence for the local defaults.
+    void aBrokenQuickFileStartsFromTheDefaults() {
+        {
+            auto window = openWindow();
+            QFile file(window->quickFile());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("damaged");
+        }
+        auto window = openWindow();
+        QVERIFY(m_prompts->failed.isEmpty());
+        QVERIFY(!window->resultsShown());
+        QVERIFY(window->currentFile().isEmpty());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Basic Amortization Schedule 1"));
+        QVERIFY(!window->buffer().Options().LastEntered);
+        QVERIFY(window->buffer().Options().Local);
+    }
+
     // A file named on the command line opens in place of the quick file.
     void aPendingFileAlwaysOpens() {
         QTemporaryDir dir;

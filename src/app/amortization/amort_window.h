@@ -119,7 +119,8 @@ private:
     void showTotals(const calvora::TAmortTotals& totals, bool annualFromRunning);
     void showLoadedSchedule();
     void openOnFirstShow();
-    bool openFile(const QString& path);
+    // Loads a data file; unless `quiet`, a file that cannot be read is reported.
+    bool openFile(const QString& path, bool quiet = false);
     bool askAboutUnsavedLoan();
     bool writeFile(const QString& name);
     void rememberRecentFile(const QString& path);

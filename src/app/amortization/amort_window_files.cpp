@@ -95,13 +95,21 @@ void TcalcAmortSimple::openOnFirstShow() {
     } else {
         auto& options = m_options;
         if (options.LastEntered) {
+            bool opened = false;
             try {
-                if (QFileInfo::exists(quickFile()) && openFile(quickFile()))
+                opened = !QFileInfo::exists(quickFile()) || openFile(quickFile(), true);
+                if (opened && m_hasFile)
                     setWindowTitle(m_title);
             } catch (const std::exception&) {
+                opened = false;
+            }
+            if (!opened) {
+                // A quick file that cannot be read starts the loan from the local defaults.
                 options.LastEntered = false;
                 options.Defaults = true;
                 options.Local = true;
+                options.Global = false;
+                options.Publishers = false;
                 m_buffer.SetOptions(options);
                 showOptions();
             }
@@ -126,7 +134,7 @@ void TcalcAmortSimple::setCaptionWithFile(const QString& path) {
                    QLatin1Char(']'));
 }
 
-bool TcalcAmortSimple::openFile(const QString& path) {
+bool TcalcAmortSimple::openFile(const QString& path, bool quiet) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool loaded = m_buffer.LoadFile(PathOf(path));
     QApplication::restoreOverrideCursor();
@@ -142,6 +150,8 @@ bool TcalcAmortSimple::openFile(const QString& path) {
     }
     // The buffer kept its loan when the file could not be read; the window says so and
     // keeps it.
+    if (quiet)
+        return false;
     UserPrompts::current().fail(
         this, tr("Data file was created with an unsupported version.\r\rOr unrecognized file "
                  "type.") +
