@@ -4,6 +4,7 @@
 #include "app/amortization/amort_settings_form.h"
 #include "app/calculators/calc_field.h"
 #include "app/shell/app_context.h"
+#include "app/shell/help_router.h"
 #include "app/shell/user_prompts.h"
 #include "app/widgets/num_edit.h"
 #include "finance/financial_lists.h"
@@ -169,6 +170,8 @@ void TcalcAmortSimple::buildMenus(QWidget* holder) {
     preferences->addAction(tr("Loan Settings..."), this, &TcalcAmortSimple::loanSettings);
     preferences->addAction(tr("R&eset to default size"), this,
                            &TcalcAmortSimple::resetToDefaultSize);
+    QAction* helpItem = bar->addAction(tr("&Help"));
+    connect(helpItem, &QAction::triggered, this, &TcalcAmortSimple::showHelp);
     m_menus = {file, edit, preferences};
     showRecentFiles();
 }
@@ -213,6 +216,11 @@ QWidget* TcalcAmortSimple::buildCalculatorPage() {
     m_firstPayment = makeDate("oedFirstPmtDate");
     m_paymentPeriod = makeList("cbxPYR");
     m_compounding = makeList("cbxCmpPYR");
+    const std::pair<QWidget*, int> topics[] = {
+        {m_amount, 1},        {m_count, 411},        {m_rate, 81},          {m_points, 70},
+        {m_origination, 112}, {m_firstPayment, 113}, {m_paymentPeriod, 16}, {m_compounding, 13}};
+    for (const auto& [control, topic] : topics)
+        HelpRouter::setTopic(control, topic);
     addRow(0, 0, 0, m_amount);
     addRow(1, 0, 1, m_count);
     addRow(2, 0, 2, m_rate);
@@ -251,6 +259,7 @@ QWidget* TcalcAmortSimple::buildButtons() {
         {"btnCopy", "Copy", "Copy to clipboard.", [this] { copy(); }, true},
         {"btnReset", "Reset", "Reset - Clear all values.", [this] { reset(); }, false},
         {"btnUndo", "Undo", "Undo changes since last calculation.", [this] { undo(); }, false},
+        {"btnHelp", "Help", "Help [F1]", [this] { showHelp(); }, false},
         {"btnClose", "Close", "Close [Esc]", [this] { closeWindow(); }, false},
     };
     for (const Button& b : buttons) {
@@ -371,4 +380,8 @@ void TcalcAmortSimple::fitColumns() {
 void TcalcAmortSimple::resizeEvent(QResizeEvent* event) {
     TToolWindow::resizeEvent(event);
     fitColumns();
+}
+
+void TcalcAmortSimple::showHelp() {
+    HelpRouter::instance().showTopic(m_pages->currentIndex() == OptionsPage ? 301 : 436);
 }

@@ -90,6 +90,8 @@ public slots:
     void nextYear();
     void lastYear();
     void resetToDefaultSize();
+    // Help on the window (Calculator page) or on its Options page.
+    void showHelp();
     void closeWindow();
 
 protected:
