@@ -5,6 +5,7 @@
 #include "app/calculators/calc_field.h"
 #include "app/shell/app_context.h"
 #include "app/shell/help_router.h"
+#include "app/shell/skin_engine.h"
 #include "app/shell/user_prompts.h"
 #include "app/widgets/num_edit.h"
 #include "finance/financial_lists.h"
@@ -295,7 +296,19 @@ QWidget* TcalcAmortSimple::buildResults() {
     m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 4);
-    m_grid->setAlternatingRowColors(m_settings.Fields().ShowAlternatecolorGird);
+    // Banded rows take the skin's face colour, or the tooltip background without a skin;
+    // unbanded, the grid is painted in the face colour or the window colour.
+    const bool banded = m_settings.Fields().ShowAlternatecolorGird;
+    const bool skinned = App().skins != nullptr && App().skins->isActive();
+    QPalette colours = m_grid->palette();
+    if (banded)
+        colours.setColor(QPalette::AlternateBase,
+                         skinned ? SkinFaceColor() : colours.color(QPalette::ToolTipBase));
+    else
+        colours.setColor(QPalette::Base,
+                         skinned ? SkinFaceColor() : colours.color(QPalette::Window));
+    m_grid->setPalette(colours);
+    m_grid->setAlternatingRowColors(banded);
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_grid->horizontalHeader()->setStretchLastSection(true);
     fitColumns();
