@@ -17,7 +17,9 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QtTest>
@@ -58,12 +60,13 @@ class AmortWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    TempSettings m_settings;
+    // A fresh settings folder for every test, so no test starts from another's options.
+    std::unique_ptr<TempSettings> m_settings;
     std::unique_ptr<RecordingPrompts> m_prompts;
     std::unique_ptr<RecordingOutput> m_output;
 
     std::unique_ptr<TcalcAmortSimple> openWindow(const QString& pending = {}) {
-        auto window = std::make_unique<TcalcAmortSimple>(nullptr, m_settings.store(), nullptr);
+        auto window = std::make_unique<TcalcAmortSimple>(nullptr, m_settings->store(), nullptr);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         ToolWindowSetup setup;
         setup.pendingDataFile = pending;
@@ -99,17 +102,16 @@ private:
 
 private slots:
     void init() {
-        m_settings.reopen();
-        App() = AppContext{&m_settings.store(), nullptr, nullptr};
+        m_settings = std::make_unique<TempSettings>();
+        App() = AppContext{&m_settings->store(), nullptr, nullptr};
         m_prompts = std::make_unique<RecordingPrompts>();
         m_output = std::make_unique<RecordingOutput>();
-        QFile::remove(m_settings.folder() + QStringLiteral("Last.bam"));
-        QDir(m_settings.folder() + QStringLiteral("Data")).removeRecursively();
     }
     void cleanup() {
         m_output.reset();
         m_prompts.reset();
         App() = AppContext{};
+        m_settings.reset();
     }
 
     void calcShowsTheWholeSchedule() {
@@ -419,6 +421,29 @@ private slots:
         QVERIFY(window->currentFile().isEmpty());
         QCOMPARE(window->findChild<TqvNumEdit*>("oedPV")->value(), 0.0);
         QCOMPARE(window->windowTitle(), QStringLiteral("Basic Amortization Schedule 1"));
+    }
+
+    // Options chosen on the Options page are kept when leaving it and start the next window.
+    void localDefaultsStartTheNextWindow() {
+        {
+            auto window = openWindow();
+            auto* pages = window->findChild<QTabWidget*>();
+            pages->setCurrentIndex(TcalcAmortSimple::OptionsPage);
+            auto radio = [&](const QString& caption) {
+                for (auto* button : window->findChildren<QRadioButton*>())
+                    if (button->text() == caption)
+                        return button;
+                return static_cast<QRadioButton*>(nullptr);
+            };
+            QVERIFY(radio(QStringLiteral("Defaults")) != nullptr);
+            radio(QStringLiteral("Defaults"))->setChecked(true);
+            radio(QStringLiteral("Local"))->setChecked(true);
+            window->findChild<TqvNumEdit*>("oedDefaultRate")->setValue(7.25);
+            pages->setCurrentIndex(TcalcAmortSimple::CalculatorPage);
+        }
+        auto window = openWindow();
+        QCOMPARE(window->findChild<TqvNumEdit*>("oedRate")->value(), 7.25);
+        QVERIFY(!window->buffer().Options().LastEntered);
     }
 
     void copyPutsTheLoanOnTheClipboard() {
