@@ -22,7 +22,8 @@ void TequAcceleratedPmt::Validate() const {
     if (ExtraStart > Periods)
         RaiseCashScheduleError(1075);
     if (Periods > INT16_MAX)
-        RaiseCashScheduleError(1046);
+        RaiseCashScheduleError(1046, "accelerated payment: periods " + DetailValue(Periods) +
+                                         " above 32767");
 }
 
 TAcceleratedResult TequAcceleratedPmt::Calculate(const TAcceleratedInputs& inputs) {

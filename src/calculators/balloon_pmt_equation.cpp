@@ -18,7 +18,9 @@ SolvedFor TequBalloonPmt::Validate() const {
     zeros.RequireAtMostOne();
     // Without a balloon amount or period there is no balloon loan to solve.
     if (!HasBalloon || BalloonPeriod < 0 || BalloonPeriod == 1)
-        RaiseCashScheduleError(1046);
+        RaiseCashScheduleError(
+            1046, "balloon: period " + DetailValue(BalloonPeriod) +
+                      (HasBalloon ? " is not a balloon period" : " without a balloon amount"));
     const calvora::SolvedFor solvedFor = zeros.SolvedOr(SolvedFor::None);
     CheckMethodRules(solvedFor, AmortMethod, AnnualRate);
     return solvedFor;

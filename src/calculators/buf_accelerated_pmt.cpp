@@ -13,18 +13,15 @@ using Opt = TcalcAccPmtOptionsTransferRec;
 
 TbufAcceleratedPmt::Shape TbufAcceleratedPmt::MakeShape() {
     TBufferShape<Rec, Opt> shape;
-    std::vector<TFieldRow<Rec>> rows{
-        FieldRow("oedPV", TFieldKind::Money, &Rec::Amount, 1, "&Amount of Loan?:", "lPVText", 6),
-        FieldRow("oedNumPmts", TFieldKind::Count, &Rec::Periods, 2,
-                 "&Total Periods? (#):", "lNumPmtsText", 97),
-        FieldRow("oedRate", TFieldKind::Rate, &Rec::AnnualRate, 3, "Annual &Rate?:", "lRateText",
-                 81),
-        PrintedAs(FieldRow("oedIncAfter", TFieldKind::Count, &Rec::ExtraStart, 4,
-                           "Increa&se Starts at Period? (#):", "lIncAfterText", 395),
-                  {"%-24s %9d", "\t%-24s\t%16d"}),
-        FieldRow("oedExtraPd", TFieldKind::Money, &Rec::ExtraAmount, 5,
-                 "E&xtra Amount Paid?:", "lExtraPdText", 57),
-    };
+    std::vector<TFieldRow<Rec>> rows =
+        Joined(LoanTermRows<Rec>(1, false),
+               {
+                   PrintedAs(FieldRow("oedIncAfter", TFieldKind::Count, &Rec::ExtraStart, 4,
+                                      "Increa&se Starts at Period? (#):", "lIncAfterText", 395),
+                             {"%-24s %9d", "\t%-24s\t%16d"}),
+                   FieldRow("oedExtraPd", TFieldKind::Money, &Rec::ExtraAmount, 5,
+                            "E&xtra Amount Paid?:", "lExtraPdText", 57),
+               });
     rows = Joined(rows, LoanChoiceRows<Rec>(6, 0, 7, 8));
     rows.push_back(
         ResultRow("oedNewNumPmts", TFieldKind::Count, &Rec::NewPeriods, 9, "Periods To Pay Off:"));

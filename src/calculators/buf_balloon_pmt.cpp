@@ -13,7 +13,7 @@ using Opt = TcalcBallPmtOptionsTransferRec;
 
 TbufBalloonPmt::Shape TbufBalloonPmt::MakeShape() {
     TBufferShape<Rec, Opt> shape;
-    const TFieldEntry unknown = MayBeUnknown();
+    const TFieldEntry unknown = Entry(efUnknown);
     std::vector<TFieldRow<Rec>> rows{
         FieldRow("pedPV", TFieldKind::Money, &Rec::Amount, 0, "&Amount of Loan?:", "lPVText", 6,
                  SolvedFor::Amount, unknown),
@@ -21,12 +21,12 @@ TbufBalloonPmt::Shape TbufBalloonPmt::MakeShape() {
                  81, SolvedFor::Rate, unknown),
         PrintedAs(FieldRow("pedPeriodDue", TFieldKind::Count, &Rec::BalloonPeriod, 2,
                            "Ball&oon Due at Period? (#):", "BalloonDueatPaymentNo", 328,
-                           SolvedFor::BalloonPeriod, RoundedCount(MayBeUnknown())),
+                           SolvedFor::BalloonPeriod, Entry(efUnknown | efRoundCount)),
                   linefmt::LongCount),
         FieldRow("pedPmt", TFieldKind::Money, &Rec::Payment, 3,
                  "Per&iodic Payment?:", "PeriodicPayment", 271, SolvedFor::Payment, unknown),
         FieldRow("pedFV", TFieldKind::Money, &Rec::Balloon, 4, "Final &Balloon Payment?:",
-                 "FinalBalloonPayment", 86, SolvedFor::Balloon, HelpTextFollows(MayBeUnknown())),
+                 "FinalBalloonPayment", 86, SolvedFor::Balloon, Entry(efUnknown | efHelpTextAfter)),
     };
     rows = Joined(rows, LoanChoiceRows<Rec>(5, 6, 7));
     rows.push_back(ResultRow("pedInterest", TFieldKind::Money, &Rec::TotalInterest, 8,

@@ -23,7 +23,7 @@ inline constexpr TLineFormat kDate{"%-24s %15s %10s", "\t%-25s %10s\t%10s"};
 TFieldRow<Rec> DateRow(std::string_view control, std::string_view dayBox, TDateTime Rec::*date,
                        int label, std::string_view caption, std::string_view key, int helpTopic) {
     TFieldRow<Rec> row = FieldRow(control, TFieldKind::Date, date, label, caption, key, helpTopic,
-                                  SolvedFor::None, WithDayBox(dayBox));
+                                  SolvedFor::None, Entry(efNone, 0, dayBox));
     row.Format = kDate;
     row.Values = [date](const Rec& rec, const TCalcOutputStyle& style) {
         return std::vector<FormatArg>{FormatArg(TcalcDateMathEx::WeekdayName(rec.*date)),
@@ -41,7 +41,7 @@ TbufInterest::Shape TbufInterest::MakeShape() {
         PrintedAs(FieldRow("oedPV", TFieldKind::Money, &Rec::Amount, 1, "&Amount?:", "lPVText", 6),
                   kMoney),
         PrintedAs(FieldRow("oedNumDays", TFieldKind::Count, &Rec::Days, 2, "&Number of Days? (#):",
-                           "lNumdaysText", 39, SolvedFor::None, WithDigits(6)),
+                           "lNumdaysText", 39, SolvedFor::None, Entry(efNone, 6)),
                   {"%-34s %16d", "\t%-34s\t%16d"}),
         PrintedAs(FieldRow("oedRate", TFieldKind::Rate, &Rec::AnnualRate, 3,
                            "Annual &Rate?:", "lRateText", 81),
@@ -116,7 +116,8 @@ void TbufInterest::Calculate() {
     // Dates past 31 December 9999 would be counted on clamped dates.
     for (const TDateTime date : {values.StartDate, values.EndDate}) {
         if (!(date >= MinDayNumber && date < MaxDayNumber + 1.0))
-            RaiseCashScheduleError(1046);
+            RaiseCashScheduleError(1046, "interest: date " + DetailValue(date) +
+                                             " outside 1 January 0001 .. 31 December 9999");
     }
     // The dates win over a day count that does not match them.
     if (values.Days != values.EndDate - values.StartDate) {

@@ -13,17 +13,10 @@ using Opt = TcalcLoanOptionsTransferRec;
 
 TbufLoan::Shape TbufLoan::MakeShape() {
     TBufferShape<Rec, Opt> shape;
-    const TFieldEntry unknown = MayBeUnknown();
-    std::vector<TFieldRow<Rec>> rows{
-        FieldRow("oedPV", TFieldKind::Money, &Rec::Amount, 0, "&Amount of Loan?:", "lPVText", 6,
-                 SolvedFor::Amount, NoNegatives(MayBeUnknown())),
-        FieldRow("oedNumPmts", TFieldKind::Count, &Rec::Periods, 1,
-                 "&Total Periods? (#):", "lNumPmtsText", 97, SolvedFor::Periods, unknown),
-        FieldRow("oedRate", TFieldKind::Rate, &Rec::AnnualRate, 2, "Annual &Rate?:", "lRateText",
-                 81, SolvedFor::Rate, unknown),
-        FieldRow("oedPmt", TFieldKind::Money, &Rec::Payment, 3, "Per&iodic Payment?:",
-                 "PeriodicPayment", 11, SolvedFor::Payment, HelpTextFollows(MayBeUnknown())),
-    };
+    std::vector<TFieldRow<Rec>> rows = LoanTermRows<Rec>(0, true);
+    rows.push_back(FieldRow("oedPmt", TFieldKind::Money, &Rec::Payment, 3,
+                            "Per&iodic Payment?:", "PeriodicPayment", 11, SolvedFor::Payment,
+                            Entry(efUnknown | efHelpTextAfter)));
     rows = Joined(rows, LoanChoiceRows<Rec>(4, 5, 6, 7));
     rows.push_back(
         ResultRow("oedInterest", TFieldKind::Money, &Rec::TotalInterest, 8, "Interest For Term:"));

@@ -15,7 +15,7 @@ TFieldRow<Rec> DownPaymentRow(bool given) {
     if (given)
         return FieldRow("oedDownPayment", TFieldKind::Money, &Rec::DownPayment, 1,
                         "Do&wn Payment Amount?:", "DownPaymentValue", 6250, SolvedFor::None,
-                        NoNegatives(MayBeUnknown()));
+                        Entry(efUnknown | efNoNegatives));
     return ResultRow("oedDownPayment", TFieldKind::Money, &Rec::DownPayment, 1,
                      "Do&wn Payment Amount?:", "DownPaymentValue", 6250);
 }
@@ -23,7 +23,7 @@ TFieldRow<Rec> DownPercentRow(bool given) {
     TFieldRow<Rec> row =
         given ? FieldRow("oedDownPaymentPercentage", TFieldKind::Rate, &Rec::DownPercent, 12,
                          "Down Payment Percent:", "DownPaymentPercentageValue", 6270,
-                         SolvedFor::None, NoNegatives(MayBeUnknown()))
+                         SolvedFor::None, Entry(efUnknown | efNoNegatives))
               : ResultRow("oedDownPaymentPercentage", TFieldKind::Rate, &Rec::DownPercent, 12,
                           "Down Payment Percent:", "DownPaymentPercentageValue");
     return PrintedAs(row, linefmt::Rate4);
@@ -34,13 +34,14 @@ TFieldRow<Rec> DownPercentRow(bool given) {
 TBufferShape<Rec, Opt> PurchaseLoanShape(const TPurchaseLoanKind& kind) {
     TBufferShape<Rec, Opt> shape;
     const bool cashDown = kind.DownPaymentGiven;
-    const TFieldEntry unknown = MayBeUnknown();
+    const TFieldEntry unknown = Entry(efUnknown);
     std::vector<TFieldRow<Rec>> rows{
         FieldRow(kind.PriceControl, TFieldKind::Money, &Rec::Price, 0, kind.PriceLabel,
-                 kind.PriceKey, kind.PriceHelpTopic, SolvedFor::None, NoNegatives(MayBeUnknown())),
+                 kind.PriceKey, kind.PriceHelpTopic, SolvedFor::None,
+                 Entry(efUnknown | efNoNegatives)),
         cashDown ? DownPaymentRow(true) : DownPercentRow(true),
         FieldRow("oedLoanAmount", TFieldKind::Money, &Rec::Amount, 2, "Amount of &Loan?:",
-                 "LoanAmountValue", 6, SolvedFor::None, HelpTextFollows(MayBeUnknown())),
+                 "LoanAmountValue", 6, SolvedFor::None, Entry(efUnknown | efHelpTextAfter)),
         PrintedAs(FieldRow("oedNumPeriods", TFieldKind::Count, &Rec::Periods, 3,
                            "Number of Payments?:", "ScheduledPeriodValue", 10, SolvedFor::None,
                            unknown),
@@ -49,7 +50,7 @@ TBufferShape<Rec, Opt> PurchaseLoanShape(const TPurchaseLoanKind& kind) {
                            "Annual Interest &Rate?:", "lRateText", 81, SolvedFor::None, unknown),
                   linefmt::Rate4),
         FieldRow("oedPmt", TFieldKind::Money, &Rec::Payment, 4, "Periodic Pa&yment?:", "PmtValue",
-                 11, SolvedFor::None, HelpTextFollows(MayBeUnknown())),
+                 11, SolvedFor::None, Entry(efUnknown | efHelpTextAfter)),
     };
     rows = Joined(rows, LoanChoiceRows<Rec>(5, 6, 7, 10));
     rows.push_back(ResultRow("oedInterest", TFieldKind::Money, &Rec::TotalInterest, 8,

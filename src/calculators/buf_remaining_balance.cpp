@@ -13,16 +13,13 @@ using Opt = TcalcRemBalOptionsTransferRec;
 
 TbufRemainingBalance::Shape TbufRemainingBalance::MakeShape() {
     TBufferShape<Rec, Opt> shape;
-    std::vector<TFieldRow<Rec>> rows{
-        FieldRow("oedPV", TFieldKind::Money, &Rec::Amount, 0, "&Amount of Loan?:", "lPVText", 6),
-        FieldRow("oedNumPmts", TFieldKind::Count, &Rec::Periods, 1,
-                 "&Total Periods? (#):", "lNumPmtsText", 97),
-        FieldRow("oedRate", TFieldKind::Rate, &Rec::AnnualRate, 2, "Annual &Rate?:", "lRateText",
-                 81),
-        PrintedAs(FieldRow("oedBalAfter", TFieldKind::Count, &Rec::BalanceAfter, 7,
-                           "&Balance AFTER Payment? (#):", "lBalAfterText", 34),
-                  linefmt::LongCount),
-    };
+    std::vector<TFieldRow<Rec>> rows =
+        Joined(LoanTermRows<Rec>(0, false),
+               {
+                   PrintedAs(FieldRow("oedBalAfter", TFieldKind::Count, &Rec::BalanceAfter, 7,
+                                      "&Balance AFTER Payment? (#):", "lBalAfterText", 34),
+                             linefmt::LongCount),
+               });
     rows = Joined(rows, LoanChoiceRows<Rec>(3, 4, 5, 6));
     rows.push_back(ResultRow("oedFV", TFieldKind::Money, &Rec::Balance, 8, "Remaining Balance:"));
     // The payment is a result here: its caption has no "?".

@@ -35,29 +35,23 @@ std::vector<TChoiceDefault<Rec, Opt>> LoanChoiceDefaults() {
     return choices;
 }
 
-/// Amount of loan, number of payments and annual rate among the last entered
-/// values ("lPVText", "lNumPmtsText", "lRateText"), in that order.
+/// Amount of loan, number of payments and annual rate ("oedPV", "oedNumPmts", "oedRate"),
+/// captioned at `firstLabel` and the two positions after it; when `solvable`, each may be
+/// left 0 as the value to solve and the amount refuses a minus sign.
 template <class Rec>
-std::vector<TRecField<Rec>> LoanTermFields() {
+std::vector<TFieldRow<Rec>> LoanTermRows(int firstLabel, bool solvable) {
+    const unsigned unknown = solvable ? efUnknown : efNone;
+    const auto solves = [solvable](SolvedFor value) { return solvable ? value : SolvedFor::None; };
     return {
-        InputField(&Rec::Amount, "lPVText"),
-        InputField(&Rec::Periods, "lNumPmtsText"),
-        InputField(&Rec::AnnualRate, "lRateText"),
+        FieldRow("oedPV", TFieldKind::Money, &Rec::Amount, firstLabel,
+                 "&Amount of Loan?:", "lPVText", 6, solves(SolvedFor::Amount),
+                 Entry(solvable ? efUnknown | efNoNegatives : efNone)),
+        FieldRow("oedNumPmts", TFieldKind::Count, &Rec::Periods, firstLabel + 1,
+                 "&Total Periods? (#):", "lNumPmtsText", 97, solves(SolvedFor::Periods),
+                 Entry(unknown)),
+        FieldRow("oedRate", TFieldKind::Rate, &Rec::AnnualRate, firstLabel + 2,
+                 "Annual &Rate?:", "lRateText", 81, solves(SolvedFor::Rate), Entry(unknown)),
     };
-}
-
-/// The loan choices among the last entered values ("lPYRText", "lCmpPYRText",
-/// "lPmtMthdText" and, where the record has it, "lAmortMthdText").
-template <class Rec>
-std::vector<TRecField<Rec>> LoanChoiceFields() {
-    std::vector<TRecField<Rec>> fields{
-        InputField(&Rec::PaymentPeriod, "lPYRText"),
-        InputField(&Rec::Compounding, "lCmpPYRText"),
-        InputField(&Rec::PaymentMethod, "lPmtMthdText"),
-    };
-    if constexpr (requires { &Rec::AmortMethod; })
-        fields.push_back(InputField(&Rec::AmortMethod, "lAmortMthdText"));
-    return fields;
 }
 
 /// The rows of the loan choices ("cbxPYR", "cbxCmpPYR", "cbxPmtMthd" and, where
@@ -85,22 +79,6 @@ template <class T>
 std::vector<T> Joined(std::vector<T> first, const std::vector<T>& more) {
     first.insert(first.end(), more.begin(), more.end());
     return first;
-}
-
-/// The choice lines of the loan choices in the order payment period,
-/// compounding, payment method and, where the record has it, amortization
-/// method, each with its label.
-template <class Rec>
-std::vector<TReportLine<Rec>> LoanChoiceLines(int periodLabel, int compoundingLabel,
-                                              int methodLabel, int amortLabel = -1) {
-    std::vector<TReportLine<Rec>> lines{
-        ChoiceLine(periodLabel, &Rec::PaymentPeriod),
-        ChoiceLine(compoundingLabel, &Rec::Compounding),
-        ChoiceLine(methodLabel, &Rec::PaymentMethod),
-    };
-    if constexpr (requires { &Rec::AmortMethod; })
-        lines.push_back(ChoiceLine(amortLabel, &Rec::AmortMethod));
-    return lines;
 }
 
 /// The terms a loan equation takes from a record's choices (the method always

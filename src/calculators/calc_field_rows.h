@@ -49,35 +49,24 @@ struct TFieldEntry {
     std::string_view DayBox;
 };
 
-/// A field the user may leave 0 as the one value to solve.
-inline TFieldEntry MayBeUnknown(TFieldEntry entry = {}) {
-    entry.Unknown = true;
-    return entry;
-}
-/// A field that refuses a typed minus sign.
-inline TFieldEntry NoNegatives(TFieldEntry entry) {
-    entry.AcceptNegatives = false;
-    return entry;
-}
-/// A field followed by the "Enter a '0' (zero) for one unknown value above." line.
-inline TFieldEntry HelpTextFollows(TFieldEntry entry) {
-    entry.HelpTextAfter = true;
-    return entry;
-}
-/// A count rounded half to even instead of truncated.
-inline TFieldEntry RoundedCount(TFieldEntry entry) {
-    entry.RoundCount = true;
-    return entry;
-}
-/// A field of `digits` integer digits.
-inline TFieldEntry WithDigits(int digits) {
+/// What TFieldEntry says, as flags.
+enum TEntryFlag : unsigned {
+    efNone = 0,
+    efUnknown = 1,
+    efNoNegatives = 2,
+    efHelpTextAfter = 4,
+    efRoundCount = 8,
+};
+
+/// How the window takes a field: the flags, the integer digits (0: the kind's) and a date
+/// picker's weekday box.
+inline TFieldEntry Entry(unsigned flags, int digits = 0, std::string_view dayBox = {}) {
     TFieldEntry entry;
+    entry.Unknown = (flags & efUnknown) != 0;
+    entry.AcceptNegatives = (flags & efNoNegatives) == 0;
+    entry.HelpTextAfter = (flags & efHelpTextAfter) != 0;
+    entry.RoundCount = (flags & efRoundCount) != 0;
     entry.Digits = digits;
-    return entry;
-}
-/// A date picker with its weekday box.
-inline TFieldEntry WithDayBox(std::string_view dayBox) {
-    TFieldEntry entry;
     entry.DayBox = dayBox;
     return entry;
 }

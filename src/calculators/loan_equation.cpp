@@ -34,7 +34,7 @@ SolvedFor TequLoan::FindUnknown(calvora::SolvedFor whenNoneZero) const {
     CheckMethodRules(solvedFor, AmortMethod, AnnualRate);
     // A negative count would reach the engine as its mark of an unknown count.
     if (Periods < 0 || Periods > INT16_MAX)
-        RaiseCashScheduleError(1046);
+        RaiseCashScheduleError(1046, "loan: periods " + DetailValue(Periods) + " outside 0..32767");
     return solvedFor;
 }
 
@@ -123,7 +123,8 @@ TPctDownResult TequLoanLessPctDown::Calculate(const TPctDownInputs& inputs) {
     }
     // The price would be loan / (1 - fraction): undefined or negative from 100 % down.
     if (std::fabs(Price) < 0.01 && DownFraction >= 1)
-        RaiseCashScheduleError(1046);
+        RaiseCashScheduleError(1046, "down payment: price unknown with down fraction " +
+                                         DetailValue(DownFraction) + " of 1 or more");
     RequirePercentInputs({{"Down payment percent", PercentOfFraction(DownFraction)}});
     SolvePurchaseLoan();
 

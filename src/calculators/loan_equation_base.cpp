@@ -97,7 +97,8 @@ TCashInputClass TequLoanEquation::PaymentSeries(const TCashInputClass& loan, std
                                                 TDateTime date) {
     // An event holds a 16-bit count, and -1 is the engine's mark of an unknown count.
     if (count < -1 || count > INT16_MAX)
-        RaiseCashScheduleError(1046);
+        RaiseCashScheduleError(1046, "payment series: count " + DetailValue(count) +
+                                         " outside -1..32767");
     TCashInputClass payment(loan);
     payment.Kind = ekPayment;
     payment.Count = static_cast<std::int16_t>(count);

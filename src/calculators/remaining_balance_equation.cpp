@@ -23,7 +23,8 @@ void TequRemainingBalance::Validate() const {
     if (BalanceAfter >= Periods)
         RaiseFinanceError(401);
     if (Periods > INT16_MAX)
-        RaiseCashScheduleError(1046);
+        RaiseCashScheduleError(1046, "remaining balance: periods " + DetailValue(Periods) +
+                                         " above 32767");
     if (BalanceAfter < 0)
         RaiseCashScheduleError(1033);
 }

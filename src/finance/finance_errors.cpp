@@ -1,6 +1,8 @@
 #include "finance/finance_errors.h"
 
+#include <iomanip>
 #include <map>
+#include <sstream>
 
 namespace calvora {
 
@@ -181,12 +183,26 @@ std::string CashScheduleErrorText(unsigned code) {
     return LookUp(CashScheduleCatalogue(), code, "Unknown equation error.");
 }
 
+void RaiseFinanceError(unsigned code, std::string_view detail) {
+    throw EFinanceException(FinanceErrorText(code), code, std::string(detail));
+}
+
+void RaiseCashScheduleError(unsigned code, std::string_view detail) {
+    throw ECashScheduleException(CashScheduleErrorText(code), code, std::string(detail));
+}
+
 void RaiseFinanceError(unsigned code) {
-    throw EFinanceException(FinanceErrorText(code));
+    RaiseFinanceError(code, {});
 }
 
 void RaiseCashScheduleError(unsigned code) {
-    throw ECashScheduleException(CashScheduleErrorText(code));
+    RaiseCashScheduleError(code, {});
+}
+
+std::string DetailValue(long double value) {
+    std::ostringstream text;
+    text << std::setprecision(15) << value;
+    return text.str();
 }
 
 } // namespace calvora

@@ -2,14 +2,26 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace calvora {
 
-/// Common base of every error the core raises; carries only the user message.
+/// Common base of every error the core raises. what() is the message for the
+/// user; Code() the catalogue code it came from (0 when none) and Detail() the
+/// place and the values that raised it, for logs and tests.
 class ECalvoraError : public std::runtime_error {
 public:
-    explicit ECalvoraError(const std::string& message)
-        : std::runtime_error(message) {}
+    explicit ECalvoraError(const std::string& message, unsigned code = 0, std::string detail = {})
+        : std::runtime_error(message)
+        , m_code(code)
+        , m_detail(std::move(detail)) {}
+
+    unsigned Code() const { return m_code; }
+    const std::string& Detail() const { return m_detail; }
+
+private:
+    unsigned m_code;
+    std::string m_detail;
 };
 
 /// Raised through the finance catalogue (codes 401..435).
@@ -29,9 +41,17 @@ std::string FinanceErrorText(unsigned code);
 /// Message of a cash-schedule-catalogue code; "Unknown equation error." for a missing code.
 std::string CashScheduleErrorText(unsigned code);
 
-/// Raises EFinanceException with the catalogue text of code.
+/// Raises EFinanceException with the catalogue text of code, the code and
+/// `detail` (what was checked and the values found).
+[[noreturn]] void RaiseFinanceError(unsigned code, std::string_view detail);
 [[noreturn]] void RaiseFinanceError(unsigned code);
-/// Raises ECashScheduleException with the catalogue text of code.
+/// Raises ECashScheduleException with the catalogue text of code, the code and
+/// `detail` (what was checked and the values found).
+[[noreturn]] void RaiseCashScheduleError(unsigned code, std::string_view detail);
 [[noreturn]] void RaiseCashScheduleError(unsigned code);
+
+/// A value as an error detail shows it: whole numbers without decimals, others
+/// with up to 15 significant digits.
+std::string DetailValue(long double value);
 
 } // namespace calvora

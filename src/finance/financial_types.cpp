@@ -23,7 +23,8 @@ int CashFlowSign(int eventKind) {
     case ekPayment:
         return -1;
     default:
-        RaiseCashScheduleError(1046);
+        RaiseCashScheduleError(1046, "event sign: event kind " + DetailValue(eventKind) +
+                                         " neither loan nor payment");
     }
 }
 

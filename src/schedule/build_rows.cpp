@@ -26,7 +26,8 @@ void TCash_Schedule_Base::BuildRows() {
     std::size_t rowCount = 0;
     for (const TCashInputClass& event : events) {
         if (event.Count < 1) {
-            RaiseCashScheduleError(1046);
+            RaiseCashScheduleError(1046,
+                                   "rows: event count " + DetailValue(event.Count) + " below 1");
         }
         CashFlowSign(event.Kind);
         rowCount += static_cast<std::size_t>(event.Count);

@@ -128,7 +128,7 @@ void TCash_Schedule_Rule78::ComputeRule78Rows() {
     // Payments less than a whole period apart (daily payments) give no digits
     // to spread the charge by.
     if (digitSum == 0) {
-        RaiseCashScheduleError(1046);
+        RaiseCashScheduleError(1046, "rule of 78: no digits to spread the charge by");
     }
     double fractionSum = 0;
     for (std::size_t i = 1; i < n; ++i) {
@@ -138,7 +138,8 @@ void TCash_Schedule_Rule78::ComputeRule78Rows() {
         fractionSum += static_cast<double>(weights.WeightedFraction);
     }
     if (fractionSum == 0 || !std::isfinite(fractionSum)) {
-        RaiseCashScheduleError(1046);
+        RaiseCashScheduleError(1046,
+                               "rule of 78: weighted fractions sum to " + DetailValue(fractionSum));
     }
     for (std::size_t i = 1; i < n; ++i) {
         const TTransactionClass& previous = m_rows[i - 1];

@@ -31,7 +31,8 @@ bool StartsMonthEndSeries(TDateTime date, bool monthEndOption) {
 // schedule reaching outside would be computed on clamped dates.
 void RequireSupportedDate(TDateTime date) {
     if (!(date >= MinDayNumber && date < MaxDayNumber + 1.0)) {
-        RaiseCashScheduleError(1046);
+        RaiseCashScheduleError(1046, "expansion: date " + DetailValue(date) +
+                                         " outside 1 January 0001 .. 31 December 9999");
     }
 }
 

@@ -52,7 +52,7 @@ void TCash_Schedule_Base::SetInputs(TCashInputsList* events, bool rateUnknown, b
     }
     // Daily rates divide by the year length; a code outside a byte cannot be a frequency.
     if (daysInYear <= 0) {
-        RaiseCashScheduleError(1046);
+        RaiseCashScheduleError(1046, "schedule inputs: days in year " + DetailValue(daysInYear));
     }
     if (compounding < 0 || compounding > 255) {
         RaiseCashScheduleError(1012);

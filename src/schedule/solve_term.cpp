@@ -37,7 +37,7 @@ std::int32_t TCash_Schedule_Base::SolveTerm() {
         }
     }
     if (unknown == events.Count()) {
-        RaiseCashScheduleError(1046);
+        RaiseCashScheduleError(1046, "term: no event with an unknown count");
     }
     TCashInputsList original;
     events.CopyTo(&original);
@@ -116,7 +116,9 @@ std::int32_t TCash_Schedule_Base::TermBeforeLastSeries(std::size_t unknown) {
     }
     // Paid-off rows dropped before the series leave no balance to run down.
     if (rowsBefore == 0 || m_rows.Count() < rowsBefore) {
-        RaiseCashScheduleError(1046);
+        RaiseCashScheduleError(1046, "term: " + DetailValue(rowsBefore) +
+                                         " rows before the series, " + DetailValue(m_rows.Count()) +
+                                         " rows kept");
     }
     // The series is an annuity from that balance, paid in advance only when its
     // first payment falls on the balance's own date; whether the loan itself
@@ -234,7 +236,8 @@ std::int32_t TCash_Schedule_Base::TermBySearch(std::size_t unknown,
     }
     // A longer series would pass 31 December 9999.
     if (longest < std::numeric_limits<std::int16_t>::max()) {
-        RaiseCashScheduleError(1046);
+        RaiseCashScheduleError(1046, "term: the longest series, " + DetailValue(longest) +
+                                         " periods, would pass 31 December 9999");
     }
     RaiseCashScheduleError(1047);
 }
@@ -270,7 +273,8 @@ std::int32_t TCash_Schedule_Base::SearchCounts(std::size_t unknown, const TCashI
         FinalBalanceWithCount(unknown, cap, original);
     }
     if (m_rows.Count() < static_cast<std::size_t>(cap)) {
-        RaiseCashScheduleError(1046);
+        RaiseCashScheduleError(1046, "term: " + DetailValue(m_rows.Count()) +
+                                         " rows for a cap of " + DetailValue(cap));
     }
     const std::size_t rowsBefore = m_rows.Count() - static_cast<std::size_t>(cap);
 

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -171,6 +172,23 @@ private slots:
         QVERIFY(!main->optionAction(which)->isChecked());
         main->optionAction(which)->trigger();
         QCOMPARE(m_settings->reopen().ReadBool("CommonProperties", key.toStdString(), false), true);
+    }
+
+    // A settings file that cannot be written is told to the user, not only on stderr; the
+    // mark still follows the click.
+    void aFailedSettingsSaveIsShown() {
+        auto main = makeMain();
+        QVERIFY(m_prompts->warned.isEmpty());
+        const QString file =
+            QString::fromStdString(m_settings->store().SettingsFileName().string());
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().mkpath(file + QStringLiteral("/blocked")));
+        main->optionAction(TfrmCalvoraMain::Option::ShowHints)->trigger();
+        QVERIFY(!main->isOptionChecked(TfrmCalvoraMain::Option::ShowHints));
+        QCOMPARE(m_prompts->warned.size(), 1);
+        QVERIFY(m_prompts->warned.first().startsWith(
+            QStringLiteral("The settings could not be saved (")));
+        QVERIFY(m_prompts->failed.isEmpty());
     }
 
     void buttonHintsFollowTheMarkButOpenWindowsKeepTheirs() {

@@ -4,12 +4,14 @@
 #include "app/calculators/calc_window_output.h"
 #include "app/calculators/calc_window_texts.h"
 #include "app/shell/help_router.h"
+#include "app/shell/settings_writes.h"
 #include "app/shell/user_prompts.h"
 #include "app/widgets/num_edit.h"
 #include "app/widgets/ui_text.h"
 #include "finance/date_math.h"
 #include "persistence/date_pattern.h"
 #include "persistence/masks_unit.h"
+#include "persistence/number_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -175,7 +177,7 @@ void TCalcWindow::raiseUseCounter() {
     std::int32_t runs = 0;
     try {
         runs = m_settings.ReadInteger(section, "RunTimes", 0);
-    } catch (const std::exception&) {
+    } catch (const calvora::EConvertError&) {
         // An unreadable counter starts again.
     }
     m_settings.WriteInteger(section, "RunTimes", runs + 1);
@@ -324,7 +326,9 @@ bool TCalcWindow::guarded(Action action) {
     try {
         action();
         return true;
-    } catch (const std::exception& error) {
+    } catch (const calvora::ECalvoraError& error) {
+        // The user reads the catalogue message; the log keeps which check raised it.
+        qInfo("%s: error %u %s", qPrintable(m_desc.section), error.Code(), error.Detail().c_str());
         UserPrompts::current().fail(this, QString::fromUtf8(error.what()));
         return false;
     }
@@ -487,7 +491,7 @@ void TCalcWindow::collectOptions() {
 void TCalcWindow::storeOptions() {
     collectOptions();
     m_binding->setOptions();
-    m_binding->saveOptions();
+    StoreSettings(this, m_settings, [this] { m_binding->saveOptions(); });
 }
 
 void TCalcWindow::applyEnablingRules() {
@@ -528,11 +532,13 @@ void TCalcWindow::keyPressEvent(QKeyEvent* event) {
 void TCalcWindow::closeEvent(QCloseEvent* event) {
     if (m_tabs->currentIndex() == OptionsPage)
         storeOptions();
-    // The values the buffer last took (Calc, Print or Copy), not edits since then.
-    if (m_binding->switches().lastEntered)
-        m_binding->saveLastEntered();
-    if (setup().savePositions)
-        m_settings.WriteBounds(ToStd(positionKey()), {x(), y(), width(), height()});
+    StoreSettings(this, m_settings, [this] {
+        // The values the buffer last took (Calc, Print or Copy), not edits since then.
+        if (m_binding->switches().lastEntered)
+            m_binding->saveLastEntered();
+        if (setup().savePositions)
+            m_settings.WriteBounds(ToStd(positionKey()), {x(), y(), width(), height()});
+    });
     m_binding->releaseLatest();
     TToolWindow::closeEvent(event);
 }

@@ -8,6 +8,7 @@
 #include "app/shell/user_prompts.h"
 #include "app/widgets/ui_text.h"
 #include "persistence/app_folder.h"
+#include "persistence/app_info_fields.h"
 #include "persistence/app_info_xml.h"
 #include "persistence/masks_unit.h"
 #include "persistence/regional_settings.h"
@@ -24,7 +25,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Calvora"));
     QApplication::setOrganizationName(QStringLiteral("Brindlemoor"));
-    QApplication::setApplicationVersion(QStringLiteral("3.0d"));
+    QApplication::setApplicationVersion(QString::fromLatin1(
+        calvora::kProgramVersion.data(), static_cast<qsizetype>(calvora::kProgramVersion.size())));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     QStringList arguments = QApplication::arguments();

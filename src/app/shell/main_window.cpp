@@ -6,10 +6,12 @@
 #include "app/shell/launch_catalog.h"
 #include "app/shell/printer_catalog.h"
 #include "app/shell/printer_form.h"
+#include "app/shell/settings_writes.h"
 #include "app/shell/skin_dialog.h"
 #include "app/shell/skin_engine.h"
 #include "app/shell/user_prompts.h"
 #include "app/widgets/ui_text.h"
+#include "persistence/app_info_fields.h"
 #include "persistence/app_info_xml.h"
 
 #include <QAction>
@@ -51,7 +53,11 @@ constexpr const char* kProductHomepage = "https://www.brindlemoor.example/calvor
 constexpr const char* kSupportForum = "https://forum.brindlemoor.example/";
 constexpr const char* kSupportAddress = "support@brindlemoor.example";
 constexpr const char* kWhatsNewAddress = "whatsnew@brindlemoor.example";
-constexpr const char* kVersion = "3.0d";
+// The program's version, written once in the settings layer.
+QString Version() {
+    return QString::fromLatin1(calvora::kProgramVersion.data(),
+                               static_cast<qsizetype>(calvora::kProgramVersion.size()));
+}
 
 const QString kMaximumReached = QStringLiteral("Maximum number of this calculator displayed.");
 const QString kUnsupportedFile = QStringLiteral(
@@ -332,8 +338,9 @@ QWidget* TfrmCalvoraMain::buildLaunchers() {
 }
 
 void TfrmCalvoraMain::buildStatusBar() {
-    const QString texts[3] = {QStringLiteral("Calvora v.3.0d 01/03/2010"), QString(),
-                              QStringLiteral("\u00a9 Brindlemoor Software")};
+    const QString texts[3] = {QStringLiteral("Calvora v.") + Version() +
+                                  QStringLiteral(" 01/03/2010"),
+                              QString(), QStringLiteral("\u00a9 Brindlemoor Software")};
     for (int i = 0; i < 3; ++i) {
         auto* panel = new QLabel(texts[i], statusBar());
         panel->setObjectName(QStringLiteral("statusPanel%1").arg(i + 1));
@@ -377,11 +384,7 @@ QToolButton* TfrmCalvoraMain::launchButton(ToolKind kind) const {
 }
 
 void TfrmCalvoraMain::writeOption(Option option, bool value) {
-    try {
-        m_settings.Set(EntryOf(option).key, value);
-    } catch (const std::exception& error) {
-        UserPrompts::current().fail(this, QString::fromUtf8(error.what()));
-    }
+    StoreSettings(this, m_settings, [&] { m_settings.Set(EntryOf(option).key, value); });
 }
 
 void TfrmCalvoraMain::toggleOption(Option option) {
@@ -441,14 +444,19 @@ TToolWindow* TfrmCalvoraMain::openWindow(ToolKind kind) {
 }
 
 void TfrmCalvoraMain::openDataFile(const QString& path) {
-    try {
-        const std::optional<ToolKind> kind = DataFileKind(path);
-        if (!kind || !ToolWindowRegistry::has(*kind))
-            throw std::runtime_error("unsupported data file");
-        m_pendingDataFile = path;
-        openWindow(*kind);
-    } catch (const std::exception&) {
+    const std::optional<ToolKind> kind = DataFileKind(path);
+    if (!kind || !ToolWindowRegistry::has(*kind)) {
         UserPrompts::current().fail(this, kUnsupportedFile);
+        m_pendingDataFile.clear();
+        return;
+    }
+    // A tool that cannot read the file says why itself; an error raised while its window
+    // opens is shown with its own message, not as an unsupported file.
+    m_pendingDataFile = path;
+    try {
+        openWindow(*kind);
+    } catch (const calvora::ECalvoraError& error) {
+        UserPrompts::current().fail(this, QString::fromUtf8(error.what()));
     }
     m_pendingDataFile.clear();
 }
@@ -511,12 +519,10 @@ void TfrmCalvoraMain::closeEvent(QCloseEvent* event) {
     if (isOptionChecked(Option::SavePositions)) {
         const QRect normal =
             isMaximized() || isMinimized() ? normalGeometry() : QRect(pos(), size());
-        try {
+        StoreSettings(this, m_settings, [&] {
             m_settings.WriteBounds(kBoundsSection,
                                    {normal.x(), normal.y(), normal.width(), normal.height()});
-        } catch (const std::exception& error) {
-            UserPrompts::current().fail(this, QString::fromUtf8(error.what()));
-        }
+        });
     }
     QMainWindow::closeEvent(event);
 }
@@ -559,11 +565,8 @@ void TfrmCalvoraMain::applyStoredSkin() {
             m_skins.setActive(false);
         }
     }
-    try {
-        m_settings.Set(appkeys::HasSkinned, m_skins.isActive());
-    } catch (const std::exception& error) {
-        UserPrompts::current().fail(this, QString::fromUtf8(error.what()));
-    }
+    StoreSettings(this, m_settings,
+                  [&] { m_settings.Set(appkeys::HasSkinned, m_skins.isActive()); });
     SetSkinFaceColor(m_skins.faceColor());
 }
 
@@ -584,13 +587,11 @@ void TfrmCalvoraMain::selectSkins() {
 
 void TfrmCalvoraMain::unskin() {
     m_skins.setActive(false);
-    try {
+    StoreSettings(this, m_settings, [&] {
         m_settings.Set(appkeys::SkinPath, "./skins/");
         m_settings.Set(appkeys::SkinName, "");
         m_settings.Set(appkeys::HasSkinned, false);
-    } catch (const std::exception& error) {
-        UserPrompts::current().fail(this, QString::fromUtf8(error.what()));
-    }
+    });
     refreshSkinState();
     m_unskin->setEnabled(false);
 }
@@ -605,12 +606,10 @@ void TfrmCalvoraMain::choosePrinterFont() {
     const QFont chosen = QFontDialog::getFont(&ok, current, this, QStringLiteral("Printer Font"));
     if (!ok)
         return;
-    try {
+    StoreSettings(this, m_settings, [&] {
         m_settings.Set(appkeys::PrinterFontName, chosen.family().toStdString());
         m_settings.Set(appkeys::PrinterFontSize, static_cast<std::int32_t>(chosen.pointSize()));
-    } catch (const std::exception& error) {
-        UserPrompts::current().fail(this, QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 void TfrmCalvoraMain::printerSetup() {
@@ -647,10 +646,11 @@ void TfrmCalvoraMain::mailSupport() {
     if (UserPrompts::current().ask(this, confirm, QMessageBox::Yes | QMessageBox::No,
                                    QMessageBox::Yes)) {
         OpenMail(address, QStringLiteral("Support Question: Calvora"),
-                 QStringLiteral("Calvora 3.0d\n\nPlease enter your question below.\n\n"
-                                "Please provide a specific example when possible.\n\n"
-                                "Use a calculator's copy feature so you can paste your results "
-                                "from a calculation into this email."));
+                 QStringLiteral("Calvora ") + Version() +
+                     QStringLiteral("\n\nPlease enter your question below.\n\n"
+                                    "Please provide a specific example when possible.\n\n"
+                                    "Use a calculator's copy feature so you can paste your results "
+                                    "from a calculation into this email."));
         return;
     }
     const QString blank = QStringLiteral("\r\n\r\n");
@@ -665,7 +665,7 @@ void TfrmCalvoraMain::mailSupport() {
                 "We have to know which\r\nprogram you are asking about :-)\r\n\r\nPlease also "
                 "state your question clearly.\r\n\r\nFYI: if you are writing about this "
                 "program, it is called:") +
-            blank + QStringLiteral("Calvora  Version: ") + QString::fromLatin1(kVersion));
+            blank + QStringLiteral("Calvora  Version: ") + Version());
 }
 
 void TfrmCalvoraMain::mailWhatsNew() {

@@ -2,6 +2,7 @@
 
 #include "app/shell/help_router.h"
 #include "app/shell/printer_catalog.h"
+#include "app/shell/settings_writes.h"
 #include "app/shell/user_prompts.h"
 #include "persistence/app_info_xml.h"
 
@@ -67,10 +68,9 @@ TfrmSetPrinter::TfrmSetPrinter(calvora::TAppInfoXML& settings, const PrinterCata
 void TfrmSetPrinter::accept() {
     const QListWidgetItem* item = m_list->currentItem();
     if (item != nullptr && item->isSelected()) {
-        try {
-            m_settings.Set(calvora::appkeys::DefaultPrinter, item->text().toStdString());
-        } catch (const std::exception& error) {
-            UserPrompts::current().fail(this, QString::fromUtf8(error.what()));
+        if (!StoreSettings(this, m_settings, [&] {
+                m_settings.Set(calvora::appkeys::DefaultPrinter, item->text().toStdString());
+            })) {
             return;
         }
     }

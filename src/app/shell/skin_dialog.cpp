@@ -3,6 +3,7 @@
 #include "app/calculators/calc_field.h"
 #include "app/shell/app_context.h"
 #include "app/shell/help_router.h"
+#include "app/shell/settings_writes.h"
 #include "app/shell/skin_engine.h"
 #include "app/shell/user_prompts.h"
 #include "app/widgets/num_edit.h"
@@ -174,11 +175,7 @@ void TfrmSkin::showPreview(const QString& path) {
 }
 
 void TfrmSkin::storeHasSkinned(bool on) {
-    try {
-        m_settings.Set(appkeys::HasSkinned, on);
-    } catch (const std::exception& error) {
-        UserPrompts::current().fail(this, QString::fromUtf8(error.what()));
-    }
+    StoreSettings(this, m_settings, [&] { m_settings.Set(appkeys::HasSkinned, on); });
 }
 
 void TfrmSkin::accept() {
@@ -186,13 +183,11 @@ void TfrmSkin::accept() {
         m_skins.loadSkinFile(m_candidatePath)) {
         m_chosen = true;
         const bool besideProgram = QDir(m_folder) == QDir(TSkinEngine::programSkinsFolder());
-        try {
+        StoreSettings(this, m_settings, [&] {
             m_settings.Set(appkeys::SkinPath,
                            (besideProgram ? kRelativeSkins : m_folder).toStdString());
             m_settings.Set(appkeys::SkinName, m_candidateName.toStdString());
-        } catch (const std::exception& error) {
-            UserPrompts::current().fail(this, QString::fromUtf8(error.what()));
-        }
+        });
         storeHasSkinned(true);
     }
     QDialog::accept();
