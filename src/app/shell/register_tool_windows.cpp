@@ -1,3 +1,4 @@
+#include "app/amortization/amort_window.h"
 #include "app/calculators/calculator_windows.h"
 #include "app/calculators/interest_calc.h"
 #include "app/calculators/loan_calc.h"
@@ -22,4 +23,5 @@ void RegisterToolWindows() {
     Register<TcalcRemBal>(ToolKind::RemainingBalance);
     Register<TcalcAutomobileLoan>(ToolKind::AutomobileLoan);
     Register<TcalcMortgageLoan>(ToolKind::MortgageLoan);
+    Register<TcalcAmortSimple>(ToolKind::Amortization);
 }
