@@ -25,6 +25,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Calvora"));
     QApplication::setOrganizationName(QStringLiteral("Brindlemoor"));
+    // Ties the windows to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.brindlemoor.Calvora"));
     QApplication::setApplicationVersion(QString::fromLatin1(
         calvora::kProgramVersion.data(), static_cast<qsizetype>(calvora::kProgramVersion.size())));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -168,8 +168,13 @@ QColor TSkinEngine::faceColor() const {
 }
 
 QString TSkinEngine::programSkinsFolder() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("skins")) +
-           QLatin1Char('/');
+    // Beside the program in a build folder; installed, in share/calvora/ beside bin/.
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QString beside = programDir.filePath(QStringLiteral("skins"));
+    const QString installed = programDir.filePath(QStringLiteral("../share/calvora/skins"));
+    const QString folder =
+        QDir(beside).exists() || !QDir(installed).exists() ? beside : QDir::cleanPath(installed);
+    return folder + QLatin1Char('/');
 }
 
 QString TSkinEngine::skinFilePath(const QString& skinPath, const QString& skinName) {
@@ -177,8 +182,13 @@ QString TSkinEngine::skinFilePath(const QString& skinPath, const QString& skinNa
         return {};
     QString folder = skinPath;
     folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (QDir::isRelativePath(folder))
-        folder = QDir(QCoreApplication::applicationDirPath()).filePath(folder);
+    // A relative folder ("skins\" by default, with its backslash) is read from where the program's
+    // own skins folder lies, so it holds both in a build folder and installed.
+    if (QDir::isRelativePath(folder)) {
+        QDir base(programSkinsFolder());
+        base.cdUp();
+        folder = base.filePath(folder);
+    }
     return QDir::cleanPath(QDir(folder).filePath(skinName));
 }
 
