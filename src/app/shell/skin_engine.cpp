@@ -1,5 +1,7 @@
 #include "app/shell/skin_engine.h"
 
+#include "persistence/skin_text.h"
+
 #include <array>
 
 #include <QApplication>
@@ -44,49 +46,26 @@ TSkinEngine::TSkinEngine()
     : m_plainPalette(QApplication::palette()) {}
 
 std::optional<SkinData> TSkinEngine::parseSkin(const QString& text) {
+    // The file's lines and sections are read by the core; the colours are Qt's.
+    const calvora::TSkinText parts = calvora::ParseSkinText(text.toStdString());
     SkinData skin;
     skin.palette = PlainPalette();
-    QString section;
-    bool sawSkinSection = false;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].trimmed();
-        if (section == QLatin1String("stylesheet")) {
-            skin.styleSheet = lines.mid(i).join(QLatin1Char('\n')).trimmed();
-            break;
-        }
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) ||
-            line.startsWith(QLatin1Char('#')))
-            continue;
-        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            section = line.mid(1, line.size() - 2).trimmed().toLower();
-            sawSkinSection = sawSkinSection || section == QLatin1String("skin");
-            continue;
-        }
-        if (section != QLatin1String("skin"))
-            continue;
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals <= 0)
-            continue;
-        const QString key = line.left(equals).trimmed();
-        const QString value = line.mid(equals + 1).trimmed();
-        if (key.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0) {
-            skin.name = value;
-        } else if (key.compare(QLatin1String("FaceColor"), Qt::CaseInsensitive) == 0) {
-            skin.faceColor = QColor::fromString(value);
-        } else {
-            for (const PaletteRole& role : kRoles) {
-                if (key.compare(QLatin1String(role.key), Qt::CaseInsensitive) != 0)
-                    continue;
-                const QColor color = QColor::fromString(value);
-                if (color.isValid()) {
-                    skin.palette.setColor(role.role, color);
-                    skin.hasPalette = true;
-                }
+    skin.name = QString::fromStdString(parts.Name);
+    skin.faceColor = QColor::fromString(QString::fromStdString(parts.FaceColor));
+    skin.styleSheet = QString::fromStdString(parts.StyleSheet);
+    for (const auto& [key, value] : parts.Entries) {
+        for (const PaletteRole& role : kRoles) {
+            if (QString::fromStdString(key).compare(QLatin1String(role.key), Qt::CaseInsensitive) !=
+                0)
+                continue;
+            const QColor color = QColor::fromString(QString::fromStdString(value));
+            if (color.isValid()) {
+                skin.palette.setColor(role.role, color);
+                skin.hasPalette = true;
             }
         }
     }
-    if (!sawSkinSection || skin.name.isEmpty() || !skin.faceColor.isValid())
+    if (!parts.HasSkinSection || skin.name.isEmpty() || !skin.faceColor.isValid())
         return std::nullopt;
     if (skin.hasPalette) {
         // Disabled texts: the normal text colour half-way to the window colour.
