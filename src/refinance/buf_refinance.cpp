@@ -74,6 +74,19 @@ void TbufRefinance::Calculate() {
     m_narrativeStale = false;
 }
 
+TRefinanceBenefit TbufRefinance::Benefit() const {
+    if (!HasCalculation())
+        return {};
+    return RefinanceBenefit(m_analysis.Inputs(), m_analysis.Results());
+}
+
+std::vector<TRefinanceFigure> TbufRefinance::Figures() const {
+    if (!HasCalculation())
+        return {};
+    return RefinanceFigures(m_analysis.Inputs(), m_analysis.Results(), Benefit(),
+                            m_analysis.Regional());
+}
+
 void TbufRefinance::RefreshNarrative() {
     if (m_narrativeStale)
         Calculate();

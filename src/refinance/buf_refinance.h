@@ -7,6 +7,7 @@
 #include "refinance/advisor_equations.h"
 #include "refinance/buf_refinance_output.h"
 #include "refinance/buf_refinance_records.h"
+#include "refinance/refinance_benefit.h"
 
 #include <array>
 #include <cstdint>
@@ -92,6 +93,13 @@ public:
     void Calculate();
     bool NarrativeStale() const { return m_narrativeStale; }
     const TadvRefinance& Analysis() const { return m_analysis; }
+    /// Whether the narrative shown belongs to the values: a calculation
+    /// succeeded and nothing changed since.
+    bool HasCalculation() const { return !m_narrativeStale && !m_transfer.NarrativeLines.empty(); }
+    /// The cumulative net benefit of the last calculation; empty without one.
+    TRefinanceBenefit Benefit() const;
+    /// The figures the narrative is made of; empty without a calculation.
+    std::vector<TRefinanceFigure> Figures() const;
 
     /// The clipboard text of the values and, unless stale, the narrative.
     std::string ClipboardText() const;
