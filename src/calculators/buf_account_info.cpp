@@ -25,6 +25,28 @@ std::string WriteKeys(TAppInfoXML& settings, std::vector<TKeyValue> values) {
     return settings.SaveProblem();
 }
 
+// The borrower's fields and their keys in the section "Account".
+struct TAccountKey {
+    const TTextKey* Key;
+    std::string TAccountInfo::*Member;
+};
+
+constexpr TAccountKey kAccountKeys[] = {
+    {&appkeys::AccountFirstName, &TAccountInfo::FirstName},
+    {&appkeys::AccountInitial, &TAccountInfo::Initial},
+    {&appkeys::AccountLastName, &TAccountInfo::LastName},
+    {&appkeys::AccountBusiness, &TAccountInfo::Business},
+    {&appkeys::AccountAddress1, &TAccountInfo::Address1},
+    {&appkeys::AccountAddress2, &TAccountInfo::Address2},
+    {&appkeys::AccountCity, &TAccountInfo::City},
+    {&appkeys::AccountZip, &TAccountInfo::Zip},
+    {&appkeys::AccountCountry, &TAccountInfo::Country},
+    {&appkeys::AccountPhone1, &TAccountInfo::Phone1},
+    {&appkeys::AccountPhone2, &TAccountInfo::Phone2},
+    {&appkeys::AccountExtn, &TAccountInfo::Extension},
+    {&appkeys::AccountState, &TAccountInfo::State},
+};
+
 } // namespace
 
 void TAcntInfoTransferRec::Init() {
@@ -38,19 +60,8 @@ TAcntInfoTransferRec TAcntInfoTransferRec::Trimmed() const {
     TAcntInfoTransferRec cut;
     for (std::size_t i = 0; i < Captions.size(); ++i)
         cut.Captions[i] = CutToWidth(Captions[i], CaptionWidth);
-    cut.FirstName = CutToWidth(FirstName, TAccountInfo::NameWidth);
-    cut.Initial = CutToWidth(Initial, TAccountInfo::InitialWidth);
-    cut.LastName = CutToWidth(LastName, TAccountInfo::NameWidth);
-    cut.Business = CutToWidth(Business, TAccountInfo::LineWidth);
-    cut.Address1 = CutToWidth(Address1, TAccountInfo::LineWidth);
-    cut.Address2 = CutToWidth(Address2, TAccountInfo::LineWidth);
-    cut.City = CutToWidth(City, TAccountInfo::LineWidth);
-    cut.Zip = CutToWidth(Zip, TAccountInfo::ZipWidth);
-    cut.Country = CutToWidth(Country, TAccountInfo::LineWidth);
-    cut.Phone1 = CutToWidth(Phone1, TAccountInfo::PhoneWidth);
-    cut.Phone2 = CutToWidth(Phone2, TAccountInfo::PhoneWidth);
-    cut.Extension = CutToWidth(Extension, ExtensionWidth);
-    cut.State = CutToWidth(State, TAccountInfo::StateWidth);
+    cut.Values = Values.Trimmed();
+    cut.Values.Extension = CutToWidth(Values.Extension, ExtensionWidth);
     return cut;
 }
 
@@ -59,19 +70,7 @@ TbufAccountInfo::TbufAccountInfo(TAppInfoXML& settings, TAccountInfo& account)
     , m_account(&account) {
     m_transfer.Init();
     TAcntInfoTransferRec values = m_transfer;
-    values.FirstName = account.FirstName;
-    values.Initial = account.Initial;
-    values.LastName = account.LastName;
-    values.Business = account.Business;
-    values.Address1 = account.Address1;
-    values.Address2 = account.Address2;
-    values.City = account.City;
-    values.Zip = account.Zip;
-    values.Country = account.Country;
-    values.Phone1 = account.Phone1;
-    values.Phone2 = account.Phone2;
-    values.Extension = account.Extension;
-    values.State = account.State;
+    values.Values = account;
     SetTransfer(values);
 }
 
@@ -89,21 +88,9 @@ void TbufAccountInfo::GetTransfer(TAcntInfoTransferRec& record) const {
 }
 
 void TbufAccountInfo::Confirm() {
-    TAccountInfo& account = *m_account;
-    account.FirstName = m_transfer.FirstName;
-    account.Initial = m_transfer.Initial;
-    account.LastName = m_transfer.LastName;
-    account.Business = m_transfer.Business;
-    account.Address1 = m_transfer.Address1;
-    account.Address2 = m_transfer.Address2;
-    account.City = m_transfer.City;
-    account.Zip = m_transfer.Zip;
-    account.Country = m_transfer.Country;
-    account.Phone1 = m_transfer.Phone1;
-    account.Phone2 = m_transfer.Phone2;
-    account.Extension = m_transfer.Extension;
-    account.State = m_transfer.State;
-    account = account.Trimmed();
+    TAccountInfo entered = m_transfer.Values;
+    entered.Id = m_account->Id;
+    *m_account = entered.Trimmed();
     m_save = true;
 }
 
@@ -112,39 +99,17 @@ std::string TbufAccountInfo::Close() {
         return {};
     m_save = false;
     const TAccountInfo account = m_account->Trimmed();
-    return WriteKeys(*m_settings, {
-                                      {&appkeys::AccountFirstName, account.FirstName},
-                                      {&appkeys::AccountInitial, account.Initial},
-                                      {&appkeys::AccountLastName, account.LastName},
-                                      {&appkeys::AccountBusiness, account.Business},
-                                      {&appkeys::AccountAddress1, account.Address1},
-                                      {&appkeys::AccountAddress2, account.Address2},
-                                      {&appkeys::AccountCity, account.City},
-                                      {&appkeys::AccountZip, account.Zip},
-                                      {&appkeys::AccountCountry, account.Country},
-                                      {&appkeys::AccountPhone1, account.Phone1},
-                                      {&appkeys::AccountPhone2, account.Phone2},
-                                      {&appkeys::AccountExtn, account.Extension},
-                                      {&appkeys::AccountState, account.State},
-                                  });
+    std::vector<TKeyValue> values;
+    for (const TAccountKey& item : kAccountKeys)
+        values.push_back({item.Key, account.*item.Member});
+    return WriteKeys(*m_settings, std::move(values));
 }
 
 void LoadSharedAccount(const TAppInfoFields& fields, TAccountInfo& account) {
     TAccountInfo loaded;
     loaded.Id = account.Id;
-    loaded.FirstName = fields.AccountFirstName;
-    loaded.Initial = fields.AccountInitial;
-    loaded.LastName = fields.AccountLastName;
-    loaded.Business = fields.AccountBusiness;
-    loaded.Address1 = fields.AccountAddress1;
-    loaded.Address2 = fields.AccountAddress2;
-    loaded.City = fields.AccountCity;
-    loaded.Zip = fields.AccountZip;
-    loaded.Country = fields.AccountCountry;
-    loaded.Phone1 = fields.AccountPhone1;
-    loaded.Phone2 = fields.AccountPhone2;
-    loaded.Extension = fields.AccountExtn;
-    loaded.State = fields.AccountState;
+    for (const TAccountKey& item : kAccountKeys)
+        loaded.*item.Member = fields.*item.Key->Field;
     account = loaded.Trimmed();
 }
 

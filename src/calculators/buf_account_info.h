@@ -13,26 +13,14 @@ namespace calvora {
 class TAppInfoXML;
 
 /// The borrower's details as the details dialog shows them: its 13 captions and
-/// the 13 account values. The extension is shorter here (4 characters) than in
-/// the account record (10).
+/// the account values (the identifier is not shown). The extension is shorter
+/// here (4 characters) than in the account record (10).
 struct TAcntInfoTransferRec {
     /// "&First Name:", "&Business:", "&Address1:", "A&ddress2:", "Ci&ty:",
     /// "P&hone 1:", "&State:", "&Zip:", "&Country", "&MI", "&Last Name:", "E&xt:",
     /// "Ph&one 2:" after Init().
     std::array<std::string, 13> Captions;
-    std::string FirstName;
-    std::string Initial;
-    std::string LastName;
-    std::string Business;
-    std::string Address1;
-    std::string Address2;
-    std::string City;
-    std::string Zip;
-    std::string Country;
-    std::string Phone1;
-    std::string Phone2;
-    std::string Extension;
-    std::string State;
+    TAccountInfo Values;
 
     static constexpr std::size_t CaptionWidth = 255;
     static constexpr std::size_t ExtensionWidth = 4;

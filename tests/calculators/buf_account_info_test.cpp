@@ -73,12 +73,12 @@ TEST_F(AccountBufferTest, RecordStartsWithItsCaptionsAndTheBorrower) {
         "&First Name:", "&Business:", "&Address1:", "A&ddress2:",  "Ci&ty:", "P&hone 1:", "&State:",
         "&Zip:",        "&Country",   "&MI",        "&Last Name:", "E&xt:",  "Ph&one 2:"};
     EXPECT_EQ(record.Captions, captions);
-    EXPECT_EQ(record.FirstName, "Ann");
-    EXPECT_EQ(record.Initial, "B");
-    EXPECT_EQ(record.LastName, "Carter");
-    EXPECT_EQ(record.City, "Springfield");
-    EXPECT_EQ(record.Phone2, "217-555-0199");
-    EXPECT_EQ(record.State, "IL");
+    EXPECT_EQ(record.Values.FirstName, "Ann");
+    EXPECT_EQ(record.Values.Initial, "B");
+    EXPECT_EQ(record.Values.LastName, "Carter");
+    EXPECT_EQ(record.Values.City, "Springfield");
+    EXPECT_EQ(record.Values.Phone2, "217-555-0199");
+    EXPECT_EQ(record.Values.State, "IL");
     EXPECT_FALSE(buffer.SaveSwitch());
 }
 
@@ -87,19 +87,19 @@ TEST_F(AccountBufferTest, ValuesAreCutToTheRecordsWidths) {
     TbufAccountInfo buffer(*Settings, account);
     TAcntInfoTransferRec entered = buffer.Transfer();
     const std::string fifty(50, 'x');
-    entered.FirstName = fifty;
-    entered.Initial = "AB";
-    entered.LastName = fifty;
-    entered.Business = fifty;
-    entered.Address1 = fifty;
-    entered.Address2 = fifty;
-    entered.City = fifty;
-    entered.Zip = "62701-12345";
-    entered.Country = fifty;
-    entered.Phone1 = "217-555-0100-9";
-    entered.Phone2 = "217-555-0199-9";
-    entered.Extension = "1234567890";
-    entered.State = "ILL";
+    entered.Values.FirstName = fifty;
+    entered.Values.Initial = "AB";
+    entered.Values.LastName = fifty;
+    entered.Values.Business = fifty;
+    entered.Values.Address1 = fifty;
+    entered.Values.Address2 = fifty;
+    entered.Values.City = fifty;
+    entered.Values.Zip = "62701-12345";
+    entered.Values.Country = fifty;
+    entered.Values.Phone1 = "217-555-0100-9";
+    entered.Values.Phone2 = "217-555-0199-9";
+    entered.Values.Extension = "1234567890";
+    entered.Values.State = "ILL";
     entered.Captions[0] = std::string(300, 'c');
     buffer.SetTransfer(entered);
 
@@ -110,26 +110,26 @@ TEST_F(AccountBufferTest, ValuesAreCutToTheRecordsWidths) {
         std::string Value;
         std::size_t Width;
     } const data[] = {
-        {"first name", shown.FirstName, 25},
-        {"initial", shown.Initial, 1},
-        {"last name", shown.LastName, 25},
-        {"business", shown.Business, 40},
-        {"address 1", shown.Address1, 40},
-        {"address 2", shown.Address2, 40},
-        {"city", shown.City, 40},
-        {"zip", shown.Zip, 10},
-        {"country", shown.Country, 40},
-        {"phone 1", shown.Phone1, 12},
-        {"phone 2", shown.Phone2, 12},
-        {"extension", shown.Extension, 4},
-        {"state", shown.State, 2},
+        {"first name", shown.Values.FirstName, 25},
+        {"initial", shown.Values.Initial, 1},
+        {"last name", shown.Values.LastName, 25},
+        {"business", shown.Values.Business, 40},
+        {"address 1", shown.Values.Address1, 40},
+        {"address 2", shown.Values.Address2, 40},
+        {"city", shown.Values.City, 40},
+        {"zip", shown.Values.Zip, 10},
+        {"country", shown.Values.Country, 40},
+        {"phone 1", shown.Values.Phone1, 12},
+        {"phone 2", shown.Values.Phone2, 12},
+        {"extension", shown.Values.Extension, 4},
+        {"state", shown.Values.State, 2},
         {"caption", shown.Captions[0], 255},
     };
     for (const Case& c : data)
         EXPECT_EQ(c.Value.size(), c.Width) << c.Field;
-    EXPECT_EQ(shown.Extension, "1234");
-    EXPECT_EQ(shown.Zip, "62701-1234");
-    EXPECT_EQ(shown.Phone1, "217-555-0100");
+    EXPECT_EQ(shown.Values.Extension, "1234");
+    EXPECT_EQ(shown.Values.Zip, "62701-1234");
+    EXPECT_EQ(shown.Values.Phone1, "217-555-0100");
 }
 
 TEST_F(AccountBufferTest, TenCharacterExtensionKeepsItsFirstFourAfterOk) {
@@ -137,11 +137,24 @@ TEST_F(AccountBufferTest, TenCharacterExtensionKeepsItsFirstFourAfterOk) {
     account.Extension = "1234567890";
     {
         TbufAccountInfo buffer(*Settings, account);
-        EXPECT_EQ(buffer.Transfer().Extension, "1234");
+        EXPECT_EQ(buffer.Transfer().Values.Extension, "1234");
         buffer.Confirm();
     }
     EXPECT_EQ(account.Extension, "1234");
     EXPECT_EQ(Settings->ReadString("Account", "AccountExtn", ""), "1234");
+}
+
+TEST_F(AccountBufferTest, OkKeepsTheBorrowersIdentifierTheDialogDoesNotShow) {
+    TAccountInfo account = Carter();
+    account.Id = "LOAN-7";
+    TbufAccountInfo buffer(*Settings, account);
+    TAcntInfoTransferRec entered = buffer.Transfer();
+    entered.Values.Id = "typed elsewhere";
+    entered.Values.City = "Peoria";
+    buffer.SetTransfer(entered);
+    buffer.Confirm();
+    EXPECT_EQ(account.Id, "LOAN-7");
+    EXPECT_EQ(account.City, "Peoria");
 }
 
 TEST_F(AccountBufferTest, ConfirmedValuesAreWrittenWhenTheBufferGoes) {
@@ -150,19 +163,7 @@ TEST_F(AccountBufferTest, ConfirmedValuesAreWrittenWhenTheBufferGoes) {
         TbufAccountInfo buffer(*Settings, account);
         TAcntInfoTransferRec entered = buffer.Transfer();
         const TAccountInfo carter = Carter();
-        entered.FirstName = carter.FirstName;
-        entered.Initial = carter.Initial;
-        entered.LastName = carter.LastName;
-        entered.Business = carter.Business;
-        entered.Address1 = carter.Address1;
-        entered.Address2 = carter.Address2;
-        entered.City = carter.City;
-        entered.Zip = carter.Zip;
-        entered.Country = carter.Country;
-        entered.Phone1 = carter.Phone1;
-        entered.Phone2 = carter.Phone2;
-        entered.Extension = carter.Extension;
-        entered.State = carter.State;
+        entered.Values = carter;
         buffer.SetTransfer(entered);
         buffer.Confirm();
         EXPECT_EQ(account, carter);
@@ -184,7 +185,7 @@ TEST_F(AccountBufferTest, NothingIsWrittenWithTheSaveSwitchOff) {
     {
         TbufAccountInfo buffer(*Settings, account);
         TAcntInfoTransferRec entered = buffer.Transfer();
-        entered.FirstName = "Bob";
+        entered.Values.FirstName = "Bob";
         buffer.SetTransfer(entered);
     }
     {
@@ -208,9 +209,9 @@ TEST_F(AccountBufferTest, EmptiedValuesAreSavedWithTheOthers) {
     {
         TbufAccountInfo buffer(*Settings, account);
         TAcntInfoTransferRec entered = buffer.Transfer();
-        entered.Business.clear();
-        entered.Phone2.clear();
-        entered.City = "Chicago";
+        entered.Values.Business.clear();
+        entered.Values.Phone2.clear();
+        entered.Values.City = "Chicago";
         buffer.SetTransfer(entered);
         buffer.Confirm();
         EXPECT_EQ(buffer.Close(), "");
@@ -220,7 +221,7 @@ TEST_F(AccountBufferTest, EmptiedValuesAreSavedWithTheOthers) {
         // A change that only empties a value is saved too.
         TbufAccountInfo buffer(*Settings, account);
         TAcntInfoTransferRec entered = buffer.Transfer();
-        entered.Zip.clear();
+        entered.Values.Zip.clear();
         buffer.SetTransfer(entered);
         buffer.Confirm();
         EXPECT_EQ(buffer.Close(), "");
@@ -239,7 +240,7 @@ TEST_F(AccountBufferTest, FailedSaveIsReported) {
     TAccountInfo account;
     TbufAccountInfo buffer(*Settings, account);
     TAcntInfoTransferRec entered = buffer.Transfer();
-    entered.FirstName = "Ann";
+    entered.Values.FirstName = "Ann";
     buffer.SetTransfer(entered);
     buffer.Confirm();
     // The settings folder is gone: the file cannot be written any more.

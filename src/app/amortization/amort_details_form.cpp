@@ -47,31 +47,31 @@ TfrmAmortDetails::TfrmAmortDetails(calvora::TAppInfoXML& settings, calvora::TAcc
     struct Field {
         const char* name;
         int caption;
-        std::string calvora::TAcntInfoTransferRec::*member;
+        std::string calvora::TAccountInfo::*member;
     };
     const Field fields[] = {
-        {"edtFirstName", 0, &calvora::TAcntInfoTransferRec::FirstName},
-        {"edtMI", 9, &calvora::TAcntInfoTransferRec::Initial},
-        {"edtLastName", 10, &calvora::TAcntInfoTransferRec::LastName},
-        {"edtBusiness", 1, &calvora::TAcntInfoTransferRec::Business},
-        {"edtAddress1", 2, &calvora::TAcntInfoTransferRec::Address1},
-        {"edtAddress2", 3, &calvora::TAcntInfoTransferRec::Address2},
-        {"edtCity", 4, &calvora::TAcntInfoTransferRec::City},
-        {"edtState", 6, &calvora::TAcntInfoTransferRec::State},
-        {"edtZip", 7, &calvora::TAcntInfoTransferRec::Zip},
-        {"edtCountry", 8, &calvora::TAcntInfoTransferRec::Country},
-        {"edtPhone1", 5, &calvora::TAcntInfoTransferRec::Phone1},
-        {"edtExt", 11, &calvora::TAcntInfoTransferRec::Extension},
-        {"edtPhone2", 12, &calvora::TAcntInfoTransferRec::Phone2},
+        {"edtFirstName", 0, &calvora::TAccountInfo::FirstName},
+        {"edtMI", 9, &calvora::TAccountInfo::Initial},
+        {"edtLastName", 10, &calvora::TAccountInfo::LastName},
+        {"edtBusiness", 1, &calvora::TAccountInfo::Business},
+        {"edtAddress1", 2, &calvora::TAccountInfo::Address1},
+        {"edtAddress2", 3, &calvora::TAccountInfo::Address2},
+        {"edtCity", 4, &calvora::TAccountInfo::City},
+        {"edtState", 6, &calvora::TAccountInfo::State},
+        {"edtZip", 7, &calvora::TAccountInfo::Zip},
+        {"edtCountry", 8, &calvora::TAccountInfo::Country},
+        {"edtPhone1", 5, &calvora::TAccountInfo::Phone1},
+        {"edtExt", 11, &calvora::TAccountInfo::Extension},
+        {"edtPhone2", 12, &calvora::TAccountInfo::Phone2},
     };
     m_borrowerRecord = borrower;
     for (const Field& f : fields) {
-        const int width = f.member == &calvora::TAcntInfoTransferRec::Extension
+        const int width = f.member == &calvora::TAccountInfo::Extension
                               ? static_cast<int>(calvora::TAcntInfoTransferRec::ExtensionWidth)
                               : 60;
         addTo(peopleForm, m_borrower, QString::fromLatin1(f.name),
-              Text(caps[static_cast<std::size_t>(f.caption)]), borrower.*(f.member),
-              &(m_borrowerRecord.*(f.member)), width);
+              Text(caps[static_cast<std::size_t>(f.caption)]), borrower.Values.*(f.member),
+              &(m_borrowerRecord.Values.*(f.member)), width);
     }
 
     auto* property = new QGroupBox(tr(" Collateral "), this);
