@@ -28,17 +28,18 @@ bool PrepareApplicationFolder(const std::filesystem::path& folder) {
 }
 
 std::filesystem::path ApplicationFolder(const std::filesystem::path& programFolder) {
-    std::filesystem::path folder;
     if (const std::string home = Environment(kCalvoraHomeVariable); !home.empty()) {
-        folder = home;
-    } else {
-        std::filesystem::path dataHome = Environment("XDG_DATA_HOME");
-        // An XDG variable holding a relative path is invalid and is ignored.
-        if (dataHome.empty() || dataHome.is_relative()) {
-            dataHome = std::filesystem::path(Environment("HOME")) / ".local" / "share";
-        }
-        folder = dataHome / "Brindlemoor" / "Calvora";
+        // A folder named on purpose is the only place settings may go: when it
+        // cannot be used, the settings store says so and saves nothing.
+        PrepareApplicationFolder(home);
+        return WithTrailingSeparator(home);
     }
+    std::filesystem::path dataHome = Environment("XDG_DATA_HOME");
+    // An XDG variable holding a relative path is invalid and is ignored.
+    if (dataHome.empty() || dataHome.is_relative()) {
+        dataHome = std::filesystem::path(Environment("HOME")) / ".local" / "share";
+    }
+    const std::filesystem::path folder = dataHome / "Brindlemoor" / "Calvora";
     if (!PrepareApplicationFolder(folder) && !programFolder.empty()) {
         return WithTrailingSeparator(programFolder);
     }

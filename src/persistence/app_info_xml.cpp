@@ -3,10 +3,14 @@
 #include "finance/date_math.h"
 #include "persistence/atomic_file.h"
 #include "persistence/date_pattern.h"
+#include "persistence/guarded_read.h"
 #include "persistence/masks_unit.h"
 #include "persistence/number_text.h"
+#include "persistence/ostrand_xml_values.h"
 #include "persistence/text_encoding.h"
+#include "persistence/xml_guard.h"
 
+#include <climits>
 #include <cmath>
 #include <ctime>
 #include <iostream>
@@ -104,19 +108,47 @@ TAppInfoXML::TAppInfoXML(TAppInfoEnvironment environment)
 TAppInfoXML::~TAppInfoXML() = default;
 
 void TAppInfoXML::LoadFile() {
+    const std::string name = "\"" + m_fileName.string() + "\"";
     std::error_code error;
-    if (!std::filesystem::exists(m_fileName, error)) {
+    if (!std::filesystem::is_directory(m_appFolder, error)) {
+        // Nothing may be written anywhere else instead.
+        const std::filesystem::path named =
+            m_appFolder.has_filename() ? m_appFolder : m_appFolder.parent_path();
+        const std::string folder =
+            "the settings folder \"" + named.string() + "\" " +
+            (std::filesystem::exists(named, error) ? "is not a folder" : "does not exist");
+        m_saveRefusal = folder;
+        m_loadProblem = "The settings cannot be kept: " + folder +
+                        ". The program starts with default settings and does not save them.";
         return;
     }
-    std::string bytes;
-    pugi::xml_parse_result result;
+    TGuardedRead read = ReadFileGuarded(m_fileName, kSettingsFileLimit);
     std::string reason;
-    if (!ReadWholeFile(m_fileName, bytes)) {
-        reason = "it cannot be read";
-    } else {
-        const std::string text = XmlFileTextAsUtf8(bytes);
-        result = m_document->Xml.load_buffer(text.data(), text.size(), kParseOptions,
-                                             pugi::encoding_utf8);
+    switch (read.Refusal) {
+    case TReadRefusal::Missing:
+        return;
+    case TReadRefusal::NotAFile:
+    case TReadRefusal::Unreadable:
+        // Not damaged, only out of reach: it stays as it is, and so that it is
+        // never replaced by the defaults nothing is saved over it.
+        m_saveRefusal = "the settings file " + name + " could not be read (" + read.Problem +
+                        ") and is left as it is";
+        m_loadProblem = "The settings file " + name + " could not be read (" + read.Problem +
+                        "). It is left as it is; the program starts with default settings and "
+                        "does not save them.";
+        return;
+    case TReadRefusal::TooLarge:
+        reason = read.Problem;
+        break;
+    case TReadRefusal::None: {
+        const std::string text = XmlFileTextAsUtf8(read.Bytes);
+        read.Bytes = std::string();
+        if (XmlNestingDeeperThan(text, kXmlDepthLimit)) {
+            reason = "its elements nest deeper than " + std::to_string(kXmlDepthLimit) + " levels";
+            break;
+        }
+        const pugi::xml_parse_result result = m_document->Xml.load_buffer(
+            text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
         if (!result) {
             reason =
                 std::string(result.description()) + " at byte " + std::to_string(result.offset);
@@ -124,18 +156,24 @@ void TAppInfoXML::LoadFile() {
                    m_document->Xml.document_element() != m_document->Root()) {
             reason = "its root element is not \"" + AsString(kRootElement) + "\"";
         } else {
+            StripNonXmlCharacters(m_document->Xml);
             m_newFile = false;
             return;
         }
+        break;
     }
-    // Keep the unreadable file for the user and start from the defaults.
+    }
+    // Keep the damaged file for the user and start from the defaults.
     m_document->Xml.reset();
     const std::filesystem::path aside = KeepDamagedFile(m_fileName);
-    m_loadProblem = "The settings file \"" + m_fileName.string() + "\" could not be loaded (" +
-                    reason + "). " +
-                    (aside.empty() ? std::string("It could not be moved aside")
+    if (aside.empty()) {
+        m_saveRefusal = "the damaged settings file " + name + " could not be moved aside";
+    }
+    m_loadProblem = "The settings file " + name + " could not be loaded (" + reason + "). " +
+                    (aside.empty() ? std::string("It could not be moved aside, so it is left as "
+                                                 "it is and the settings are not saved")
                                    : "It was kept as \"" + aside.string() + "\"") +
-                    " and the program starts with default settings.";
+                    "; the program starts with default settings.";
 }
 
 void TAppInfoXML::CreateRoot() {
@@ -277,8 +315,10 @@ Extended TAppInfoXML::ReadFloat(std::string_view section, std::string_view key,
     return TextToFloat(text, m_regional.DecimalSeparator);
 }
 
-void TAppInfoXML::WriteString(std::string_view section, std::string_view key,
-                              std::string_view value, bool rootLevel) {
+void TAppInfoXML::WriteString(std::string_view section, std::string_view key, std::string_view text,
+                              bool rootLevel) {
+    // A character the file cannot hold would make the saved file unreadable.
+    const std::string value = XmlCleanText(text);
     if (ReadString(section, key, "", rootLevel) == value) {
         return;
     }
@@ -293,7 +333,7 @@ void TAppInfoXML::WriteString(std::string_view section, std::string_view key,
     if (!element) {
         element = parent.append_child(AsString(key).c_str());
     }
-    element.text().set(AsString(value).c_str());
+    element.text().set(value.c_str());
     m_unsaved = true;
     if (!value.empty()) {
         Save();
@@ -357,7 +397,9 @@ TDateTime TAppInfoXML::AssumedStartDateByRule(std::int32_t rule, TDateTime today
 }
 
 void TAppInfoXML::WriteRunTimesAtExit() {
-    WriteInteger(kRootElement, kKeyRunTimes, m_runTimes + 1, true);
+    // The count stops at the largest integer instead of turning negative.
+    WriteInteger(kRootElement, kKeyRunTimes, m_runTimes == INT32_MAX ? m_runTimes : m_runTimes + 1,
+                 true);
 }
 
 void TAppInfoXML::Save() {
@@ -375,10 +417,21 @@ void TAppInfoXML::Save() {
     declaration.append_attribute("encoding") = "UTF-8";
     std::ostringstream text;
     xml.save(text, "\t", pugi::format_indent, pugi::encoding_utf8);
-    const std::string problem = WriteFileAtomically(m_fileName, text.str());
+    // Written only when it reads back: a file that does not is lost at the next start.
+    std::string problem = m_saveRefusal;
+    if (problem.empty()) {
+        problem = CheckSavedXml(text.str(), kRootElement);
+    }
+    if (problem.empty()) {
+        problem = WriteFileAtomically(m_fileName, text.str());
+    }
     if (!problem.empty()) {
-        m_saveProblem = "The settings could not be saved (" + problem + ").";
-        std::cerr << "Calvora: " << m_saveProblem << '\n';
+        const std::string told = "The settings could not be saved (" + problem + ").";
+        // Told once, not at every one of the writes that follow.
+        if (told != m_saveProblem) {
+            std::cerr << "Calvora: " << told << '\n';
+        }
+        m_saveProblem = told;
         return;
     }
     m_saveProblem.clear();

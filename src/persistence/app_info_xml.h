@@ -39,16 +39,24 @@ struct TAppInfoEnvironment {
 /// The per-user settings file: an XML document with the root "Calvora", two
 /// root-level values and one element per section holding one element per key.
 /// Every changed non-empty write saves the whole file at once (atomically: a
-/// temporary file beside it is flushed and renamed over it). Files are written in
-/// UTF-8; files of the old program declared windows-1252 and are read as such.
+/// temporary file beside it is flushed and renamed over it), after the text has
+/// been read back in memory. Files are written in UTF-8; files of the old program
+/// declared windows-1252 and are read as such, UTF-16 files are read too.
+/// Characters XML 1.0 cannot hold are dropped from what is read and written.
 class TAppInfoXML {
 public:
-    /// Opens or creates the settings of env.AppFolder. A file that is not
-    /// well-formed XML is kept beside it as "Calvora.xml.damaged" (or a numbered
+    /// Opens or creates the settings of env.AppFolder. The file is read with
+    /// ReadFileGuarded (at most kSettingsFileLimit). A file that is damaged (not
+    /// well-formed XML, another root, nesting deeper than kXmlDepthLimit, larger
+    /// than the limit) is kept beside it as "Calvora.xml.damaged" (or a numbered
     /// variant), the settings start from their defaults and LoadProblem() says so
-    /// for the caller to tell the user; a loaded value that does not convert keeps
-    /// its default and is reported the same way. Runs the first-start steps when
-    /// RunTimes is 0.
+    /// for the caller to tell the user. A file that cannot be read (no
+    /// permission, a folder, a pipe, a device), a damaged file that cannot be
+    /// moved aside and an application folder that is not a folder are left as
+    /// they are: the defaults are used and nothing is ever saved (every save
+    /// fails with SaveProblem() saying why). A loaded value that does not convert
+    /// keeps its default and is reported the same way. Runs the first-start steps
+    /// when RunTimes is 0.
     explicit TAppInfoXML(TAppInfoEnvironment environment);
     ~TAppInfoXML();
     TAppInfoXML(const TAppInfoXML&) = delete;
@@ -110,7 +118,8 @@ public:
     /// of its month, 3 the first of the next month; other rules give the day itself.
     static TDateTime AssumedStartDateByRule(std::int32_t rule, TDateTime today);
 
-    /// Writes RunTimes as the value read at start + 1 (called once at exit).
+    /// Writes RunTimes as the value read at start + 1, at most 2147483647
+    /// (called once at exit).
     void WriteRunTimesAtExit();
     /// RunTimes as read at start.
     std::int32_t RunTimes() const { return m_runTimes; }
@@ -158,6 +167,9 @@ private:
     bool m_unsaved = false;
     std::string m_loadProblem;
     std::string m_saveProblem;
+    // Why no save may happen at all (the file on disk was not read and must be
+    // kept); empty when saves are allowed.
+    std::string m_saveRefusal;
 };
 
 } // namespace calvora

@@ -1,11 +1,12 @@
 #include "persistence/atomic_file.h"
 
+#include "persistence/guarded_read.h"
+
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -46,9 +47,64 @@ void SyncFolder(const std::filesystem::path& folder) {
     }
 }
 
+// Symbolic links are limited to this many in a row, as the system limits them.
+constexpr int kMostLinks = 40;
+
+// The file a save writes: the target itself, or the file its chain of symbolic
+// links ends at (which need not exist yet). Empty, with the reason, when the
+// chain cannot be followed.
+std::filesystem::path FileBehindLinks(const std::filesystem::path& target, std::string& problem) {
+    std::filesystem::path current = target;
+    for (int links = 0; links <= kMostLinks; ++links) {
+        std::error_code error;
+        const auto status = std::filesystem::symlink_status(current, error);
+        if (!std::filesystem::is_symlink(status)) {
+            return current;
+        }
+        const std::filesystem::path next = std::filesystem::read_symlink(current, error);
+        if (error) {
+            problem = "cannot follow the link " + current.string() + ": " + error.message();
+            return {};
+        }
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    problem = target.string() + " is a chain of too many symbolic links";
+    return {};
+}
+
+// An existing file is replaced only when it is a regular file the user may
+// write: the rename would otherwise swap a read-only file, a folder or a device
+// for a new file.
+std::string RefusalOfExisting(const std::filesystem::path& file, mode_t& mode) {
+    struct stat existing {};
+    if (::stat(file.c_str(), &existing) != 0) {
+        return errno == ENOENT ? std::string() : ErrnoText("cannot examine " + file.string());
+    }
+    if (!S_ISREG(existing.st_mode)) {
+        return file.string() + " is not a regular file";
+    }
+    // No write permission for anyone marks a file read-only even for the
+    // administrator, who passes every access check.
+    if ((existing.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0) {
+        return file.string() + " is read-only";
+    }
+    mode = existing.st_mode & 07777;
+    return {};
+}
+
 } // namespace
 
-std::string WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
+std::string WriteFileAtomically(const std::filesystem::path& requested, std::string_view bytes) {
+    std::string problem;
+    const std::filesystem::path target = FileBehindLinks(requested, problem);
+    if (target.empty()) {
+        return problem;
+    }
+    mode_t mode = 0644;
+    problem = RefusalOfExisting(target, mode);
+    if (!problem.empty()) {
+        return problem;
+    }
     std::string pattern = target.string() + std::string(kTemporaryMark) + "XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
@@ -57,9 +113,6 @@ std::string WriteFileAtomically(const std::filesystem::path& target, std::string
         return ErrnoText("cannot create a temporary file beside " + target.string());
     }
     const std::string temporary = name.data();
-    struct stat existing {};
-    const mode_t mode = ::stat(target.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : 0644;
-    std::string problem;
     if (::fchmod(fd, mode) != 0) {
         problem = ErrnoText("cannot set the permissions of " + temporary);
     } else if (!WriteAll(fd, bytes)) {
@@ -103,24 +156,43 @@ void RemoveStaleTemporaryFiles(const std::filesystem::path& target) {
 }
 
 bool ReadWholeFile(const std::filesystem::path& file, std::string& bytes) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        return false;
-    }
-    bytes.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-    return !stream.bad();
+    TGuardedRead read = ReadFileGuarded(file, kDataFileLimit);
+    bytes = std::move(read.Bytes);
+    return static_cast<bool>(read);
 }
 
-std::filesystem::path KeepDamagedFile(const std::filesystem::path& file) {
+namespace {
+
+// Renames without ever replacing a file of the new name: false with EEXIST when
+// there is one.
+bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return false;
+    }
+    // A file system without that kind of rename: look first.
     std::error_code error;
-    for (int number = 1; number < 1000; ++number) {
+    if (std::filesystem::exists(std::filesystem::symlink_status(to, error))) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+} // namespace
+
+std::filesystem::path KeepDamagedFile(const std::filesystem::path& file) {
+    for (int number = 1; number < kMostDamagedCopies + 1; ++number) {
         std::filesystem::path aside = file;
         aside += number == 1 ? ".damaged" : ".damaged-" + std::to_string(number);
-        if (std::filesystem::exists(aside, error)) {
-            continue;
+        if (RenameWithoutReplacing(file, aside)) {
+            return aside;
         }
-        std::filesystem::rename(file, aside, error);
-        return error ? std::filesystem::path() : aside;
+        if (errno != EEXIST) {
+            return {};
+        }
     }
     return {};
 }

@@ -2,8 +2,10 @@
 
 #include "calculators/account_info.h"
 #include "persistence/atomic_file.h"
+#include "persistence/guarded_read.h"
 #include "persistence/number_text.h"
 #include "persistence/text_encoding.h"
+#include "persistence/xml_guard.h"
 
 #include <exception>
 
@@ -120,13 +122,13 @@ void TXmlElementReader::Read(const char* name, T& value, Convert convert) {
 }
 
 void TXmlElementReader::Value(const char* name, std::string& text, std::size_t width) {
-    text = CutToWidth(std::string(Text(name)), width);
+    text = CutToWidth(XmlCharactersOnly(Text(name)), width);
 }
 
 void TXmlElementReader::Value(const char* name, TRowLabel& text) {
     // The label holds eight bytes; cut at a character boundary.
     std::size_t characters = TRowLabel::Capacity;
-    std::string cut = CutToWidth(std::string(Text(name)), characters);
+    std::string cut = CutToWidth(XmlCharactersOnly(Text(name)), characters);
     while (cut.size() > TRowLabel::Capacity) {
         cut = CutToWidth(cut, --characters);
     }
@@ -201,6 +203,10 @@ std::string SaveXmlDocument(const std::filesystem::path& path, const TXmlDocumen
     }
     TStringWriter text;
     document.save(text, "\t", pugi::format_indent, pugi::encoding_utf8);
+    // Written only when it reads back, so a save never leaves a file that cannot be opened.
+    if (std::string problem = CheckSavedXml(text.Text, kind.Root); !problem.empty()) {
+        return problem;
+    }
     RemoveStaleTemporaryFiles(path);
     return WriteFileAtomically(path, text.Text);
 }
@@ -208,22 +214,20 @@ std::string SaveXmlDocument(const std::filesystem::path& path, const TXmlDocumen
 std::string LoadXmlDocument(const std::filesystem::path& path, const TXmlDocumentKind& kind,
                             const TXmlReadFormats& formats,
                             const std::function<void(TXmlElementReader&)>& read) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        return "there is no such file";
+    TGuardedRead file = ReadFileGuarded(path, kDataFileLimit);
+    if (!file) {
+        return file.Problem;
     }
-    std::string bytes;
-    try {
-        if (!ReadWholeFile(path, bytes)) {
-            return "the file cannot be read";
-        }
-    } catch (const std::exception& readError) {
-        return std::string("the file cannot be read (") + readError.what() + ")";
-    }
+    const std::string& bytes = file.Bytes;
     if (StartsWithBinaryHeader(bytes, kind.Calculator)) {
         return "the file has the older binary layout, which is not read";
     }
     std::string text = XmlFileTextAsUtf8(bytes);
+    file.Bytes = std::string();
+    if (XmlNestingDeeperThan(text, kXmlDepthLimit)) {
+        return "the file's elements nest deeper than " + std::to_string(kXmlDepthLimit) +
+               " levels, more than a data file has";
+    }
     pugi::xml_document document;
     const pugi::xml_parse_result parsed =
         document.load_buffer_inplace(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);

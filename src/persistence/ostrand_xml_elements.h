@@ -115,15 +115,18 @@ struct TXmlDocumentKind {
 };
 
 /// Writes a document of the kind, its values added by `fill`, as UTF-8 with a
-/// declaration that says so, and puts it in place of the file at once. Returns an
+/// declaration that says so; the text is read back in memory (CheckSavedXml) and
+/// only then put in place of the file at once (WriteFileAtomically). Returns an
 /// empty text, or the reason for the failure (the old file is then untouched).
 std::string SaveXmlDocument(const std::filesystem::path& path, const TXmlDocumentKind& kind,
                             const std::function<void(TXmlElementWriter&)>& fill);
 
-/// Loads a file (UTF-8, or windows-1252 when declared so or not valid UTF-8),
-/// checks that it is a document of the kind and hands its root to `read`. Nothing
-/// outside the file is ever fetched: document type declarations and entity
-/// references are not expanded. Returns an empty text, or the reason for the failure.
+/// Loads a file with ReadFileGuarded (a regular file of at most kDataFileLimit
+/// bytes; text decided by XmlFileTextAsUtf8), refuses elements nested deeper than
+/// kXmlDepthLimit, checks that it is a document of the kind and hands its root to
+/// `read`. Nothing outside the file is ever fetched: document type declarations
+/// and entity references are not expanded. Returns an empty text, or the reason
+/// for the failure.
 std::string LoadXmlDocument(const std::filesystem::path& path, const TXmlDocumentKind& kind,
                             const TXmlReadFormats& formats,
                             const std::function<void(TXmlElementReader&)>& read);

@@ -155,7 +155,7 @@ std::string XmlDateText(TDateTime date) {
 }
 
 std::string XmlCleanText(std::string_view text) {
-    return IsValidUtf8(text) ? std::string(text) : Windows1252ToUtf8(text);
+    return XmlCharactersOnly(IsValidUtf8(text) ? text : Windows1252ToUtf8(text));
 }
 
 Extended XmlExtended(std::string_view text, const TXmlReadFormats& formats) {

@@ -24,7 +24,8 @@ std::string XmlNumberText(std::int64_t value);
 std::string XmlBoolText(bool value);
 /// The date part of a day number as "yyyy-MM-dd".
 std::string XmlDateText(TDateTime date);
-/// The text as well-formed UTF-8: a text that is not is taken as windows-1252.
+/// The text as well-formed UTF-8 (a text that is not is taken as windows-1252)
+/// without the characters XML 1.0 cannot hold.
 std::string XmlCleanText(std::string_view text);
 
 /// How texts of the older form are read: the regional decimal separator, the

@@ -2,7 +2,7 @@
 
 #include "calculators/account_info.h"
 #include "calculators/calc_buffer_fields.h"
-#include "persistence/atomic_file.h"
+#include "persistence/guarded_read.h"
 #include "persistence/text_encoding.h"
 
 #include <bit>
@@ -141,16 +141,10 @@ void ReadRefBinary(std::string_view bytes, TAdvRefinTransferClass& rec) {
 }
 
 void ReadRefBinaryFile(const std::filesystem::path& path, TAdvRefinTransferClass& rec) {
-    std::string bytes;
-    bool read = false;
-    try {
-        read = ReadWholeFile(path, bytes);
-    } catch (const std::exception& error) {
-        Refuse(std::string("the file cannot be read (") + error.what() + ")");
-    }
+    const TGuardedRead read = ReadFileGuarded(path, kDataFileLimit);
     if (!read)
-        Refuse("the file cannot be read");
-    ReadRefBinary(bytes, rec);
+        Refuse(read.Problem);
+    ReadRefBinary(read.Bytes, rec);
 }
 
 } // namespace calvora

@@ -1,4 +1,4 @@
-#include "persistence/atomic_file.h"
+#include "persistence/guarded_read.h"
 #include "persistence/ref_binary_reader.h"
 #include "refinance/buf_refinance.h"
 
@@ -6,22 +6,16 @@ namespace calvora {
 
 void ReadRefinanceDataFile(const std::filesystem::path& path, TAdvRefinTransferClass& rec,
                            const TRegionalSettings& regional) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        throw ERefinanceFileError("there is no such file", "there is no such file");
+    // A folder, pipe, device or oversized file is refused before either form is tried.
+    const TGuardedRead read = ReadFileGuarded(path, kDataFileLimit);
+    if (!read)
+        throw ERefinanceFileError(read.Problem, read.Problem);
     TOstrandFileReadWrite files(regional);
     if (files.ReadRefinance(path, rec))
         return;
-    std::string bytes;
-    try {
-        if (!ReadWholeFile(path, bytes))
-            bytes.clear();
-    } catch (const std::exception&) {
-        bytes.clear();
-    }
-    if (!HasRefBinaryHeader(bytes))
+    if (!HasRefBinaryHeader(read.Bytes))
         throw ERefinanceFileError(AdvisorErrorText('|'), files.LastProblem());
-    ReadRefBinary(bytes, rec);
+    ReadRefBinary(read.Bytes, rec);
 }
 
 bool TbufRefinance::SaveToFile(const std::filesystem::path& path) {

@@ -191,13 +191,28 @@ TEST(ApplicationFolder, UnderXdgDataHome) {
 TEST(ApplicationFolder, FallsBackToTheProgramFolder) {
     TTemporaryFolder folder;
     TEnvironmentGuard guard;
-    // A plain file where the folder should be makes creation fail.
+    // A plain file where the data folder should be makes creation fail.
+    const std::filesystem::path blocked = folder.Path / "blocked";
+    std::FILE* file = std::fopen(blocked.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+    guard.Set(kCalvoraHomeVariable, nullptr);
+    guard.Set("XDG_DATA_HOME", blocked.c_str());
+    EXPECT_EQ(ApplicationFolder(folder.Path / "bin"), folder.Path / "bin" / "");
+}
+
+TEST(ApplicationFolder, CalvoraHomeNamingAFileIsKeptAndNothingIsCreated) {
+    TTemporaryFolder folder;
+    TEnvironmentGuard guard;
     const std::filesystem::path blocked = folder.Path / "blocked";
     std::FILE* file = std::fopen(blocked.c_str(), "w");
     ASSERT_NE(file, nullptr);
     std::fclose(file);
     guard.Set(kCalvoraHomeVariable, blocked.c_str());
-    EXPECT_EQ(ApplicationFolder(folder.Path / "bin"), folder.Path / "bin" / "");
+    // The named place, not the program's folder: the settings store refuses it.
+    EXPECT_EQ(ApplicationFolder(folder.Path / "bin"), blocked / "");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path / "bin"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(blocked));
 }
 
 TEST(SystemOwner, FixedAndPasswd) {
