@@ -2,6 +2,7 @@
 #include "app/calculators/calculator_windows.h"
 #include "app/calculators/interest_calc.h"
 #include "app/calculators/loan_calc.h"
+#include "app/refinance/refinance_window.h"
 #include "app/shell/tool_window.h"
 
 namespace {
@@ -24,4 +25,5 @@ void RegisterToolWindows() {
     Register<TcalcAutomobileLoan>(ToolKind::AutomobileLoan);
     Register<TcalcMortgageLoan>(ToolKind::MortgageLoan);
     Register<TcalcAmortSimple>(ToolKind::Amortization);
+    Register<TadvRefinance>(ToolKind::Refinance);
 }

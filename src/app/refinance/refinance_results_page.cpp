@@ -1,0 +1,164 @@
+#include "app/refinance/refinance_results_page.h"
+
+#include "app/refinance/refinance_figures_model.h"
+#include "app/shell/skin_engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QChart>
+#include <QChartView>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineSeries>
+#include <QPlainTextEdit>
+#include <QScatterSeries>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+namespace {
+
+// A round step for an axis spanning `span`: 1, 2 or 5 times a power of ten.
+double NiceStep(double span, int ticks) {
+    if (span <= 0)
+        return 1;
+    const double raw = span / ticks;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double factor : {1.0, 2.0, 5.0, 10.0})
+        if (raw <= factor * power)
+            return factor * power;
+    return 10 * power;
+}
+
+} // namespace
+
+TRefinanceResultsPage::TRefinanceResultsPage(QWidget* parent)
+    : QWidget(parent)
+    , m_figures(std::make_unique<TRefinanceFiguresModel>()) {
+    auto* layout = new QVBoxLayout(this);
+    auto* box = new QGroupBox(tr(" Results "), this);
+    auto* boxLayout = new QVBoxLayout(box);
+
+    auto* top = new QHBoxLayout;
+    m_narrative = new QPlainTextEdit(box);
+    m_narrative->setObjectName(QStringLiteral("memNarrative"));
+    m_narrative->setReadOnly(true);
+    m_narrative->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_narrative->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    top->addWidget(m_narrative, 3);
+
+    m_table = new QTableView(box);
+    m_table->setObjectName(QStringLiteral("tblFigures"));
+    m_table->setModel(m_figures.get());
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    m_table->setFocusPolicy(Qt::NoFocus);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_table->setWordWrap(false);
+    top->addWidget(m_table, 2);
+    boxLayout->addLayout(top, 1);
+
+    auto* chart = new QChart;
+    chart->setTitle(tr("Cumulative net benefit of refinancing (after tax, not discounted)"));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    m_chartView = new QChartView(chart, box);
+    m_chartView->setObjectName(QStringLiteral("chtBenefit"));
+    m_chartView->setRenderHint(QPainter::Antialiasing);
+    m_chartView->setMinimumHeight(200);
+    boxLayout->addWidget(m_chartView, 1);
+    layout->addWidget(box);
+}
+
+TRefinanceResultsPage::~TRefinanceResultsPage() = default;
+
+QChart* TRefinanceResultsPage::chart() const {
+    return m_chartView->chart();
+}
+
+void TRefinanceResultsPage::setSkinned(bool skinned) {
+    QPalette colours = m_narrative->palette();
+    colours.setColor(QPalette::Base, skinned ? SkinFaceColor() : palette().color(QPalette::Base));
+    m_narrative->setPalette(colours);
+}
+
+void TRefinanceResultsPage::clear() {
+    showResults({}, {}, {});
+}
+
+void TRefinanceResultsPage::showResults(const std::vector<std::string>& narrative,
+                                        std::vector<calvora::TRefinanceFigure> figures,
+                                        const calvora::TRefinanceBenefit& benefit) {
+    QStringList lines;
+    for (const std::string& line : narrative)
+        lines << QString::fromStdString(line);
+    m_narrative->setPlainText(lines.join(QLatin1Char('\n')));
+    m_figures->setFigures(std::move(figures));
+    drawBenefit(benefit);
+}
+
+void TRefinanceResultsPage::drawBenefit(const calvora::TRefinanceBenefit& benefit) {
+    QChart* chart = m_chartView->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes())
+        chart->removeAxis(axis);
+    if (benefit.Points.empty())
+        return;
+
+    auto* curve = new QLineSeries;
+    curve->setName(tr("Net benefit"));
+    double low = 0;
+    double high = 0;
+    for (const calvora::TRefinanceBenefitPoint& point : benefit.Points) {
+        const auto value = static_cast<double>(point.Benefit);
+        curve->append(point.Years, value);
+        low = std::min(low, value);
+        high = std::max(high, value);
+    }
+    const double lastYear = benefit.Points.back().Years;
+    auto* zero = new QLineSeries;
+    zero->setName(tr("No gain, no loss"));
+    zero->append(0, 0);
+    zero->append(lastYear, 0);
+    zero->setPen(QPen(Qt::gray, 1, Qt::DashLine));
+    chart->addSeries(zero);
+    chart->addSeries(curve);
+
+    QScatterSeries* mark = nullptr;
+    if (benefit.BreakEvenPeriod >= 0) {
+        const calvora::TRefinanceBenefitPoint& point =
+            benefit.Points[static_cast<std::size_t>(benefit.BreakEvenPeriod)];
+        mark = new QScatterSeries;
+        mark->setName(tr("Break-even, month %1")
+                          .arg(calvora::BreakEvenMonth(point.Period, benefit.PeriodsPerYear)));
+        mark->setMarkerSize(11);
+        mark->setColor(Qt::darkGreen);
+        mark->append(point.Years, static_cast<double>(point.Benefit));
+        chart->addSeries(mark);
+    }
+
+    auto* years = new QValueAxis;
+    years->setTitleText(tr("Years held"));
+    years->setRange(0, std::max(1.0, lastYear));
+    years->setLabelFormat(QStringLiteral("%d"));
+    years->setTickType(QValueAxis::TicksDynamic);
+    years->setTickInterval(std::max(1.0, NiceStep(lastYear, 10)));
+    auto* money = new QValueAxis;
+    const double step = NiceStep(high - low, 4);
+    money->setRange(std::floor(low / step) * step, std::ceil(high / step) * step);
+    money->setTickType(QValueAxis::TicksDynamic);
+    money->setTickAnchor(0);
+    money->setTickInterval(step);
+    money->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(years, Qt::AlignBottom);
+    chart->addAxis(money, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart->series()) {
+        series->attachAxis(years);
+        series->attachAxis(money);
+    }
+}

@@ -1,0 +1,354 @@
+#include "app/refinance/refinance_window.h"
+
+#include "app/calculators/calc_window_texts.h"
+#include "app/refinance/refinance_controls.h"
+#include "app/refinance/refinance_input_pages.h"
+#include "app/refinance/refinance_options_page.h"
+#include "app/refinance/refinance_results_page.h"
+#include "app/shell/app_context.h"
+#include "app/shell/help_router.h"
+#include "app/shell/settings_writes.h"
+#include "app/shell/skin_engine.h"
+#include "app/shell/user_prompts.h"
+#include "app/widgets/ui_text.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+constexpr QSize kDesignSize(671, 511);
+constexpr int kMinimumHeight = 473;
+constexpr const char* kNextCaption = "Ne&xt";
+
+} // namespace
+
+calvora::TLastRefinanceCalculation& LastRefinanceCalculation() {
+    static calvora::TLastRefinanceCalculation latest;
+    return latest;
+}
+
+TadvRefinance::TadvRefinance(QWidget* owner)
+    : TadvRefinance(owner, AppSettings(), App().masks) {}
+
+TadvRefinance::TadvRefinance(QWidget* owner, calvora::TAppInfoXML& settings,
+                             const calvora::TMasks* masks)
+    : TToolWindow(owner)
+    , m_settings(settings)
+    , m_masks(masks)
+    , m_buffer(settings) {
+    m_title = Text(std::string(calvora::kRefinanceTitle));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    HelpRouter::setTopic(this, 94);
+
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("pgcRefinance"));
+    m_inputs = {new TRefinanceGeneralPage(masks), new TRefinanceCurrentPage(masks),
+                new TRefinancePossiblePage(masks)};
+    m_results = new TRefinanceResultsPage;
+    m_optionsPage = new TRefinanceOptionsPage(masks);
+    const char* pageNames[] = {"General Information", "Current Financing", "Possible Financing",
+                               "Results", "Options"};
+    QWidget* pageWidgets[] = {m_inputs[0], m_inputs[1], m_inputs[2], m_results, m_optionsPage};
+    for (int i = 0; i < kPageCount; ++i)
+        m_pages->addTab(pageWidgets[i], tr(pageNames[i]));
+    HelpRouter::setTopic(m_optionsPage, 301);
+    for (TRefinanceInputPage* page : m_inputs)
+        connect(page, &TRefinanceInputPage::edited, this, [this] { m_modified = true; });
+
+    buildMenus();
+    layout->addWidget(m_pages, 1);
+    layout->addWidget(buildButtons());
+    auto* status = new QStatusBar(this);
+    m_status = new QLabel(status);
+    status->addWidget(m_status, 1);
+    layout->addWidget(status);
+    connect(m_pages, &QTabWidget::currentChanged, this, &TadvRefinance::pageChanged);
+
+    setWindowTitle(plainCaption());
+    m_buffer.SetTitle(m_title.toStdString());
+    resize(kDesignSize);
+    setMinimumHeight(kMinimumHeight);
+    setAcceptDrops(true);
+    StoreSettings(this, m_settings, [this] { m_buffer.CountRun(); });
+    m_results->setSkinned(App().skins != nullptr && App().skins->isActive());
+    pageChanged(GeneralPage);
+}
+
+TadvRefinance::~TadvRefinance() {
+    LastRefinanceCalculation().Release(m_buffer.Transfer());
+}
+
+void TadvRefinance::setupWindow(const ToolWindowSetup& setup) {
+    m_pendingFile = setup.pendingDataFile;
+    if (setup.restorePositions) {
+        const QRect screen = QGuiApplication::primaryScreen() != nullptr
+                                 ? QGuiApplication::primaryScreen()->availableGeometry()
+                                 : QRect(0, 0, 1024, 768);
+        const calvora::TBounds bounds = m_settings.ReadBounds(
+            std::string(calvora::kRefinanceSection) + std::to_string(setup.copy),
+            {x(), y(), width(), height()}, screen.width(), screen.height());
+        setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+    }
+    TToolWindow::setupWindow(setup);
+    setWindowTitle(plainCaption());
+    applyHints();
+}
+
+QString TadvRefinance::plainCaption() const {
+    return m_title + QLatin1Char(' ') + QString::number(copyNumber());
+}
+
+QString TadvRefinance::dataFolder() const {
+    std::string folder = m_settings.Fields().DataPath;
+    if (folder.empty())
+        folder = m_settings.DefaultDataPath();
+    QString path = Text(folder);
+    if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
+}
+
+QString TadvRefinance::quickFile() const {
+    return QString::fromStdU16String((m_settings.AppFolder() / "Last.ref").u16string());
+}
+
+int TadvRefinance::currentPage() const {
+    return m_pages->currentIndex();
+}
+
+QAction* TadvRefinance::recentFileItem(int slot) const {
+    return m_recent->item(static_cast<std::size_t>(slot));
+}
+
+// ---- construction ----------------------------------------------------------------------------
+
+void TadvRefinance::buildMenus() {
+    auto* bar = new QMenuBar(this);
+    layout()->setMenuBar(bar);
+    QMenu* file = bar->addMenu(tr("&File"));
+    file->addAction(tr("Open..."), QKeySequence(Qt::CTRL | Qt::Key_L), this, &TadvRefinance::open);
+    file->addAction(tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { save(); });
+    file->addAction(tr("Save &As..."), this, [this] { saveAs(); });
+    m_recent = std::make_unique<RecentFilesMenu>(
+        *file, this, [this](const QString& name) { openNamedFile(name); });
+    file->addSeparator();
+    file->addAction(tr("E&xit"), this, &TadvRefinance::close);
+
+    QMenu* preferences = bar->addMenu(tr("Preference&s"));
+    preferences->addAction(tr(calctext::kResetSize), this, &TadvRefinance::resetToDefaultSize);
+
+    QMenu* reports = bar->addMenu(tr("&Reports"));
+    reports->addAction(tr("&Narrative"), this, [this] { showPage(ResultsPage); });
+    reports->addSeparator();
+    QAction* printItem = reports->addAction(tr(calctext::kPrint), this, &TadvRefinance::print);
+    printItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    reports->addAction(tr(calctext::kCopy), this, &TadvRefinance::copy);
+
+    QMenu* navigate = bar->addMenu(tr("&Navigate"));
+    const char* jumps[] = {"General Info", "Current Financing", "Possible Financing", "&Narrative",
+                           "&Options"};
+    for (int page = 0; page < kPageCount; ++page) {
+        m_navigate[static_cast<std::size_t>(page)] =
+            navigate->addAction(tr(jumps[page]), this, [this, page] { showPage(page); });
+    }
+    navigate->addSeparator();
+    m_prior = navigate->addAction(tr("&Prior"), this, &TadvRefinance::prior);
+    m_prior->setObjectName(QStringLiteral("actPrior"));
+    m_next = navigate->addAction(tr("&Next"), this, &TadvRefinance::next);
+    m_next->setObjectName(QStringLiteral("actNext"));
+
+    QAction* helpItem = bar->addAction(tr("&Help"));
+    connect(helpItem, &QAction::triggered, this, &TadvRefinance::showHelp);
+}
+
+QWidget* TadvRefinance::buildButtons() {
+    auto* bar = new QWidget(this);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(6, 2, 6, 2);
+    auto add = [&](const char* name, const char* caption, const char* hint, int topic) {
+        auto* button = new QPushButton(tr(caption), bar);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAutoDefault(false);
+        HelpRouter::setTopic(button, topic);
+        m_hints.emplace_back(button, hint);
+        row->addWidget(button);
+        return button;
+    };
+    // Prior and Next are faces of the Navigate menu's actions; their menu texts stay short.
+    QPushButton* prior = add("btnPrior", "Pr&ior", "Prior Step", 174);
+    QPushButton* next = add("btnNext", kNextCaption, "Next step", 175);
+    ShowActionOnButton(*prior, *m_prior);
+    ShowActionOnButton(*next, *m_next);
+    m_prior->setText(tr("Pr&ior"));
+    m_next->setText(tr(kNextCaption));
+    row->addStretch();
+    connect(add("btnHelp", calctext::kHelp, calctext::kHelpHint, calctext::kHelpTopic),
+            &QPushButton::clicked, this, &TadvRefinance::showHelp);
+    connect(add("btnClose", calctext::kClose, calctext::kCloseHint, calctext::kCloseTopic),
+            &QPushButton::clicked, this, &TadvRefinance::close);
+    QPushButton* output[] = {
+        add("btnPrint", calctext::kPrint, calctext::kPrintScheduleHint, calctext::kPrintTopic),
+        add("btnCopy", calctext::kCopy, calctext::kCopyHint, calctext::kCopyTopic),
+        add("btnReset", calctext::kReset, calctext::kResetHint, calctext::kResetTopic),
+        add("btnUndo", calctext::kUndo, calctext::kUndoHint, calctext::kUndoTopic)};
+    connect(output[0], &QPushButton::clicked, this, &TadvRefinance::print);
+    connect(output[1], &QPushButton::clicked, this, &TadvRefinance::copy);
+    connect(output[2], &QPushButton::clicked, this, &TadvRefinance::reset);
+    connect(output[3], &QPushButton::clicked, this, &TadvRefinance::undo);
+    m_outputButtons.assign(std::begin(output), std::end(output));
+    return bar;
+}
+
+void TadvRefinance::applyHints() {
+    for (const auto& [control, hint] : m_hints)
+        control->setToolTip(setup().showButtonHints ? UiText(std::string_view(hint)) : QString());
+}
+
+void TadvRefinance::applyTexts() {
+    m_buffer.GetTexts(m_values, m_options);
+    for (TRefinanceInputPage* page : m_inputs)
+        page->showTexts(m_values);
+}
+
+// ---- values ----------------------------------------------------------------------------------
+
+bool TadvRefinance::guarded(const std::function<void()>& action) {
+    try {
+        action();
+        return true;
+    } catch (const std::exception& error) {
+        QApplication::restoreOverrideCursor();
+        UserPrompts::current().fail(this, UiText(QString::fromUtf8(error.what())));
+        return false;
+    }
+}
+
+void TadvRefinance::showValues() {
+    m_buffer.GetTransfer(m_values);
+    for (TRefinanceInputPage* page : m_inputs)
+        page->showValues(m_values);
+    showResults();
+}
+
+void TadvRefinance::showResults() {
+    // A narrative of other values is never shown beside these.
+    if (!m_buffer.HasCalculation()) {
+        m_results->clear();
+        return;
+    }
+    m_results->showResults(m_buffer.Transfer().NarrativeLines, m_buffer.Figures(),
+                           m_buffer.Benefit());
+}
+
+bool TadvRefinance::sendValues() {
+    m_buffer.GetTransfer(m_values);
+    for (std::size_t i = 0; i < m_inputs.size(); ++i) {
+        if (QWidget* tooLarge = m_inputs[i]->readValues(m_values)) {
+            m_pages->setCurrentIndex(static_cast<int>(i));
+            UserPrompts::current().fail(this, tr(calctext::kOutOfRange));
+            tooLarge->setFocus();
+            return false;
+        }
+    }
+    m_buffer.SetTransfer(m_values);
+    return true;
+}
+
+void TadvRefinance::calc() {
+    if (!sendValues())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool done = guarded([this] { m_buffer.Calculate(); });
+    if (!done) {
+        // The old narrative belongs to other values: the Results page is cleared.
+        showResults();
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+    showValues();
+    LastRefinanceCalculation().Set(m_buffer.Transfer());
+    m_pages->setCurrentIndex(ResultsPage);
+}
+
+void TadvRefinance::undo() {
+    showValues();
+}
+
+// ---- navigation ------------------------------------------------------------------------------
+
+void TadvRefinance::next() {
+    if (m_pages->currentIndex() == PossiblePage) {
+        calc();
+        return;
+    }
+    showPage((m_pages->currentIndex() + 1) % kPageCount);
+}
+
+void TadvRefinance::prior() {
+    showPage((m_pages->currentIndex() + kPageCount - 1) % kPageCount);
+}
+
+void TadvRefinance::showPage(int page) {
+    m_pages->setCurrentIndex(page);
+}
+
+void TadvRefinance::pageChanged(int index) {
+    const int left = m_page;
+    m_page = index;
+    if (left == OptionsPage && index != OptionsPage)
+        storeOptions();
+    const bool options = index == OptionsPage;
+    for (QWidget* button : m_outputButtons)
+        button->setEnabled(!options);
+    m_prior->setEnabled(index != GeneralPage && !options);
+    m_next->setEnabled(index <= PossiblePage);
+    m_next->setText(tr(index == PossiblePage ? calctext::kCalc : kNextCaption));
+    if (options) {
+        guarded([this] { m_buffer.LoadOptions(); });
+        showOptions();
+    } else if (index <= PossiblePage) {
+        m_inputs[static_cast<std::size_t>(index)]->focusFirst();
+    }
+}
+
+void TadvRefinance::showOptions() {
+    m_buffer.GetTexts(m_values, m_options);
+    m_buffer.GetOptions(m_options);
+    m_optionsPage->showOptions(m_options);
+}
+
+void TadvRefinance::storeOptions() {
+    m_optionsPage->readOptions(m_options);
+    m_buffer.SetOptions(m_options);
+    StoreSettings(this, m_settings, [this] { m_buffer.SaveOptions(); });
+}
+
+// ---- keys and help ---------------------------------------------------------------------------
+
+void TadvRefinance::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    TToolWindow::keyPressEvent(event);
+}
+
+void TadvRefinance::showHelp() {
+    HelpRouter::instance().showTopic(m_pages->currentIndex() == OptionsPage ? 301 : 94);
+}
