@@ -1,4 +1,5 @@
 // calvora-calc apr: the annual percentage rate of one advance and its payments.
+#include "calculators/value_limits.h"
 #include "cli/cli_command.h"
 #include "cli/cli_names.h"
 #include "cli/commands.h"
@@ -27,12 +28,12 @@ TAprPaymentStream ParseStream(const std::string& text) {
     const std::size_t times = text.find('x');
     const std::size_t at = text.find('@', times == std::string::npos ? 0 : times);
     if (times == std::string::npos || at == std::string::npos) {
-        throw EUsageError("option --payments: " + text + " is not " + kStreamForm);
+        throw EUsageError("option --payments: " + EchoedValue(text) + " is not " + kStreamForm);
     }
     TAprPaymentStream stream;
     const Extended count = ParseNumber(text.substr(0, times), "payments");
     if (count < 1 || count > 32767 || count != static_cast<int>(count)) {
-        throw EUsageError("option --payments: the count of " + text +
+        throw EUsageError("option --payments: the count of " + EchoedValue(text) +
                           " is not a whole number from 1 to 32767");
     }
     stream.Count = static_cast<int>(count);
@@ -49,10 +50,11 @@ TAprPaymentStream ParseStream(const std::string& text) {
             }
         }
         if (stream.Frequency < 0) {
-            throw EUsageError("option --payments: unknown payment period " + period);
+            throw EUsageError("option --payments: unknown payment period " + EchoedValue(period));
         }
     } else if (stream.Count > 1) {
-        throw EUsageError("option --payments: " + text + " has several payments and no /PERIOD");
+        throw EUsageError("option --payments: " + EchoedValue(text) +
+                          " has several payments and no /PERIOD");
     }
     return stream;
 }
@@ -79,6 +81,10 @@ int RunAprCommand(const std::vector<std::string>& args, std::ostream& out, std::
         for (const std::string& text : options.All("payments")) {
             inputs.Payments.push_back(ParseStream(text));
         }
+        // The amounts no money field could hold are refused as the calculators refuse them.
+        RequireMoneyInputs({{"Amount financed", inputs.AmountFinanced}});
+        for (const TAprPaymentStream& stream : inputs.Payments)
+            RequireMoneyInputs({{"Payment amount", stream.Amount}});
         const TAprResult apr = AnnualPercentageRate(inputs);
 
         ResultReport report("apr");

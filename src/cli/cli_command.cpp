@@ -4,6 +4,9 @@
 #include "cli/cli_names.h"
 #include "finance/finance_errors.h"
 
+#include <cerrno>
+#include <cstring>
+#include <new>
 #include <sstream>
 #include <utility>
 
@@ -107,6 +110,15 @@ std::string SolvedForKey(SolvedFor solved) {
     return "none";
 }
 
+void RequireGivenValues(const OptionSet& options, const std::string& command,
+                        const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        if (!options.Text(name) || options.Number(name) == 0)
+            throw EUsageError("option --" + name + " is required and may not be 0 (" + command +
+                              " solves for nothing, so every value must be given)");
+    }
+}
+
 int RunCommand(OptionSet& options, const std::vector<std::string>& args, std::ostream& out,
                std::ostream& err, const std::function<void(std::ostream&)>& body) {
     try {
@@ -117,13 +129,28 @@ int RunCommand(OptionSet& options, const std::vector<std::string>& args, std::os
         }
         std::ostringstream result;
         body(result);
-        out << result.str();
+        // A result that does not reach its reader (a full disk, a closed pipe) is a failure;
+        // the reason is in errno only right after the write that failed.
+        errno = 0;
+        out << result.str() << std::flush;
+        if (!out) {
+            const int error = errno;
+            err << "calvora-calc: the output could not be written"
+                << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << "\n";
+            return kExitCalculationError;
+        }
         return kExitOk;
     } catch (const EUsageError& e) {
         err << "calvora-calc: " << e.what() << "\n";
         return kExitUsageError;
     } catch (const ECalvoraError& e) {
         err << PlainLines(e.what()) << "\n";
+        return kExitCalculationError;
+    } catch (const std::bad_alloc&) {
+        err << "calvora-calc: there is not enough memory for this calculation\n";
+        return kExitCalculationError;
+    } catch (const std::exception& e) {
+        err << "calvora-calc: " << e.what() << "\n";
         return kExitCalculationError;
     }
 }

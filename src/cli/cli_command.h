@@ -41,9 +41,15 @@ TDateTime DefaultLoanDate();
 /// "balloon_period", "balloon"; "none" for none).
 std::string SolvedForKey(SolvedFor solved);
 
+/// For a command that solves for nothing: each named option must be given and
+/// not 0, else EUsageError names the first one that is missing.
+void RequireGivenValues(const OptionSet& options, const std::string& command,
+                        const std::vector<std::string>& names);
+
 /// Parses args, answers --help, runs body and prints what it wrote only when
 /// it succeeded. A usage error goes to err with status 2, a calculation error
-/// (the catalogue message) with status 1.
+/// (the catalogue message) with status 1, and so does any other failure (no
+/// memory left, a file system error), with a line that says what it was.
 int RunCommand(OptionSet& options, const std::vector<std::string>& args, std::ostream& out,
                std::ostream& err, const std::function<void(std::ostream&)>& body);
 

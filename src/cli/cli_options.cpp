@@ -34,7 +34,7 @@ bool IsPlainDecimal(const std::string& text, bool allowPoint) {
 }
 
 std::string Quoted(const std::string& text) {
-    return "'" + text + "'";
+    return EchoedValue(text);
 }
 
 } // namespace
@@ -65,7 +65,8 @@ void OptionSet::Parse(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& word = args[i];
         if (word.size() < 3 || word.compare(0, 2, "--") != 0)
-            throw EUsageError("unexpected argument " + Quoted(word) + " (options start with --)");
+            throw EUsageError("unexpected argument " + EchoedValue(word) +
+                              " (options start with --)");
         std::string name = word.substr(2);
         std::optional<std::string> inlineValue;
         if (auto eq = name.find('='); eq != std::string::npos) {
@@ -74,7 +75,7 @@ void OptionSet::Parse(const std::vector<std::string>& args) {
         }
         const OptionSpec* decl = Find(name);
         if (decl == nullptr)
-            throw EUsageError("unknown option --" + name + " for " + m_command);
+            throw EUsageError("unknown option --" + ShownText(name) + " for " + m_command);
         if (decl->IsFlag()) {
             if (inlineValue)
                 throw EUsageError("option --" + name + " takes no value");
@@ -147,6 +148,26 @@ std::string OptionSet::HelpText() const {
         out << decl.Help << "\n";
     }
     return out.str();
+}
+
+std::string ShownText(const std::string& text) {
+    std::string shown;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        // A continuation byte belongs to the character already counted.
+        if ((byte & 0xC0) != 0x80 && ++characters > kMostEchoedCharacters) {
+            shown += "\u2026";
+            break;
+        }
+        // Control characters would act on the terminal instead of being shown.
+        shown += byte < 0x20 || byte == 0x7F ? '?' : text[i];
+    }
+    return shown;
+}
+
+std::string EchoedValue(const std::string& text) {
+    return "'" + ShownText(text) + "'";
 }
 
 std::vector<OptionSpec> Joined(std::vector<OptionSpec> first,

@@ -2,6 +2,7 @@
 
 #include "finance/financial_types.h"
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -73,6 +74,15 @@ private:
     std::map<std::string, std::string> m_values;
     std::map<std::string, std::vector<std::string>> m_repeated;
 };
+
+/// The most characters of a value a message repeats.
+inline constexpr std::size_t kMostEchoedCharacters = 60;
+
+/// A text the user typed as a message shows it: control characters as "?", cut
+/// after kMostEchoedCharacters characters with "…".
+std::string ShownText(const std::string& text);
+/// ShownText in single quotes.
+std::string EchoedValue(const std::string& text);
 
 /// The declarations of first followed by those of second.
 std::vector<OptionSpec> Joined(std::vector<OptionSpec> first,

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,11 +23,18 @@ namespace {
 class ScratchSettings {
 public:
     ScratchSettings() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "calvora-calc-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::filesystem::filesystem_error(
-                "cannot create a scratch folder", std::error_code(errno, std::generic_category()));
+        std::error_code error;
+        std::filesystem::path base = std::filesystem::temp_directory_path(error);
+        std::string pattern = (base / "calvora-calc-XXXXXX").string();
+        if (error || ::mkdtemp(pattern.data()) == nullptr) {
+            // The folder comes from TMPDIR, which is what the user can fix.
+            const char* variable = std::getenv("TMPDIR");
+            const std::string reason = error ? error.message() : std::strerror(errno);
+            throw ECalvoraError("The temporary folder " +
+                                (variable != nullptr ? "\"" + std::string(variable) + "\" (TMPDIR)"
+                                                     : "\"" + base.string() + "\"") +
+                                " cannot hold a scratch folder: " + reason + ".");
+        }
         m_folder = pattern;
         m_settings = std::make_unique<TAppInfoXML>(
             TAppInfoEnvironment{m_folder / "", TRegionalSettings::UnitedStates(), nullptr, 0});

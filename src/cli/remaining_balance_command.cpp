@@ -22,6 +22,12 @@ int RunRemainingBalanceCommand(const std::vector<std::string>& args, std::ostrea
         const Extended rate = options.Number("rate");
         const std::int32_t balanceAfter = CountOption(options, "balance-after");
         const LoanSettings settings = ReadLoanSettings(options);
+        // Only the payment and the balance are found; every other value is needed.
+        RequireGivenValues(
+            options, "remaining-balance",
+            settings.Method == TAmortMethod::NoInterest
+                ? std::vector<std::string>{"amount", "periods", "balance-after"}
+                : std::vector<std::string>{"amount", "periods", "rate", "balance-after"});
 
         TcalcRemBalTransferRec rec;
         rec.Amount = amount;

@@ -76,6 +76,11 @@ void ReadInputs(const OptionSet& options, TbufSimpleAmort& buffer) {
         options.Choice("odd-days-paid", OddDaysPaidNames(), buffer.OddDaysPaid())));
     buffer.SetShortPeriodPaid(static_cast<std::uint8_t>(
         options.Choice("short-period-paid", ShortPeriodPaidNames(), buffer.ShortPeriodPaid())));
+    // A schedule solves for nothing, so a value left at 0 is a value missing.
+    RequireGivenValues(options, "schedule",
+                       buffer.AmortMethod() == amNoInterest
+                           ? std::vector<std::string>{"amount", "periods"}
+                           : std::vector<std::string>{"amount", "periods", "rate"});
 }
 
 void ReadFiscalYearEnd(const OptionSet& options, TbufSimpleAmort& buffer) {
@@ -94,7 +99,8 @@ std::optional<FiscalYearTotals> SelectFiscalYear(const OptionSet& options,
         return std::nullopt;
     const long long yy = ParseInteger(*text, "fiscal-year");
     if (yy < 0 || yy > 99)
-        throw EUsageError("option --fiscal-year: '" + *text + "' is not a two-digit year");
+        throw EUsageError("option --fiscal-year: " + EchoedValue(*text) +
+                          " is not a two-digit year");
     char label[8];
     std::snprintf(label, sizeof label, "%02lld", yy);
     const std::vector<std::string> labels = buffer.FiscalYearLabels();

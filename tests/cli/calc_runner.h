@@ -38,14 +38,23 @@ inline std::string Quoted(const std::string& word) {
     return quoted + "'";
 }
 
-inline Outcome Calc(const std::vector<std::string>& args) {
+// How the program is started, beyond its arguments: shell text put before it
+// ("TMPDIR=/nonexistent", "ulimit -v 20000;") and where its standard output goes
+// (empty: collected; otherwise a redirection such as ">/dev/full" or ">&-").
+struct Surroundings {
+    std::string Prefix;
+    std::string Stdout;
+};
+
+inline Outcome Calc(const std::vector<std::string>& args, const Surroundings& how = {}) {
     const auto dir = std::filesystem::temp_directory_path() /
                      ("calvora-calc-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    std::string command = Quoted(CALVORA_CALC_PATH);
+    std::string command = how.Prefix + " " + Quoted(CALVORA_CALC_PATH);
     for (const auto& arg : args)
         command += " " + Quoted(arg);
-    command += " >" + Quoted((dir / "out").string()) + " 2>" + Quoted((dir / "err").string());
+    command += (how.Stdout.empty() ? " >" + Quoted((dir / "out").string()) : " " + how.Stdout) +
+               " 2>" + Quoted((dir / "err").string());
     const int raw = std::system(command.c_str());
     Outcome run;
     run.Status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -238,8 +238,6 @@ TEST(CalvoraCalcTest, CalculationErrorsPrintTheCatalogueMessageAndExitOne) {
     } const cases[] = {
         {{"loan", "--amount", "100000", "--rate", "6"},
          "Too many unknowns. Enter only one zero value.\n"},
-        {{"schedule", "--amount", "100000", "--rate", "6"},
-         "Too many unknowns. Enter only one zero value.\n"},
         {{"balloon", "--amount", "100000", "--rate", "6", "--payment", "700"}, "Invalid inputs.\n"},
         {{"remaining-balance", "--amount", "100000", "--periods", "360", "--rate", "6",
           "--balance-after", "360"},
@@ -361,6 +359,8 @@ TEST(CalvoraCalcTest, UsageErrorsNameTheProblemAndExitTwo) {
         {{"loan", "--report=yes"}, "--report"},
         {{"interest", "--start", "2026-02-01", "--end", "2026-01-01"}, "end date is before"},
         {{"interest", "--days-per-year", "366"}, "--days-per-year"},
+        // A schedule has nothing to solve: the value left out is named.
+        {{"schedule", "--amount", "100000", "--rate", "6"}, "option --periods is required"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Mentions);
