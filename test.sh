@@ -20,5 +20,9 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tools/lsan.supp:print_sup
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
 
+# A short fuzz pass of every reader (clang build in build-fuzz/, 20 s a target);
+# an input that crashes fails the run and is kept in tests/fuzz/regress/.
+./tools/fuzz.sh 20
+
 # The Debian package installs and its programs run from the install tree.
 ./tools/check-package.sh
