@@ -1,5 +1,6 @@
 #include "app/shell/skin_engine.h"
 
+#include "persistence/guarded_read.h"
 #include "persistence/skin_text.h"
 
 #include <array>
@@ -7,7 +8,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStyle>
 
@@ -83,10 +83,13 @@ std::optional<SkinData> TSkinEngine::parseSkin(const QString& text) {
 }
 
 bool TSkinEngine::loadSkinFile(const QString& path) {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // A pipe, a device or a huge file named as a skin must not hang or fill the program.
+    const calvora::TGuardedRead file =
+        calvora::ReadFileGuarded(QFile::encodeName(path).toStdString(), calvora::kDataFileLimit);
+    if (!file)
         return false;
-    std::optional<SkinData> skin = parseSkin(QString::fromUtf8(file.readAll()));
+    std::optional<SkinData> skin =
+        parseSkin(QString::fromUtf8(file.Bytes.data(), static_cast<qsizetype>(file.Bytes.size())));
     if (!skin)
         return false;
     m_skin = std::move(skin);

@@ -86,11 +86,18 @@ bool TfrmMain::activate() {
 int RunCalvora(const QStringList& arguments, calvora::TAppInfoXML& settings, TSkinEngine& skins,
                QSize screen) {
     int code = 0;
+    bool fromInstall = false;
     {
         TfrmMain startup(arguments, settings, skins, screen);
+        fromInstall = startup.fromInstall();
         if (startup.activate())
             code = QApplication::exec();
     }
     settings.WriteRunTimesAtExit();
+    // The installer's run is there to leave a settings file: without one it failed.
+    if (fromInstall && !settings.SaveProblem().empty()) {
+        UserPrompts::current().fail(nullptr, QString::fromStdString(settings.SaveProblem()));
+        return 1;
+    }
     return code;
 }
