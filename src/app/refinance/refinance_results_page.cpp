@@ -71,6 +71,18 @@ TRefinanceResultsPage::TRefinanceResultsPage(QWidget* parent)
     m_chartView->setObjectName(QStringLiteral("chtBenefit"));
     m_chartView->setRenderHint(QPainter::Antialiasing);
     m_chartView->setMinimumHeight(200);
+    // The axes stay for the page's life; each calculation brings new series.
+    m_years = new QValueAxis(chart);
+    m_years->setTitleText(tr("Years held"));
+    m_years->setLabelFormat(QStringLiteral("%d"));
+    m_years->setTickType(QValueAxis::TicksDynamic);
+    m_years->setTickAnchor(0);
+    m_money = new QValueAxis(chart);
+    m_money->setTickType(QValueAxis::TicksDynamic);
+    m_money->setTickAnchor(0);
+    m_money->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(m_years, Qt::AlignBottom);
+    chart->addAxis(m_money, Qt::AlignLeft);
     boxLayout->addWidget(m_chartView, 1);
     layout->addWidget(box);
 }
@@ -105,8 +117,8 @@ void TRefinanceResultsPage::showResults(const std::vector<std::string>& narrativ
 void TRefinanceResultsPage::drawBenefit(const calvora::TRefinanceBenefit& benefit) {
     QChart* chart = m_chartView->chart();
     chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
-        chart->removeAxis(axis);
+    m_years->setVisible(!benefit.Points.empty());
+    m_money->setVisible(!benefit.Points.empty());
     if (benefit.Points.empty())
         return;
 
@@ -142,23 +154,14 @@ void TRefinanceResultsPage::drawBenefit(const calvora::TRefinanceBenefit& benefi
         chart->addSeries(mark);
     }
 
-    auto* years = new QValueAxis;
-    years->setTitleText(tr("Years held"));
-    years->setRange(0, std::max(1.0, lastYear));
-    years->setLabelFormat(QStringLiteral("%d"));
-    years->setTickType(QValueAxis::TicksDynamic);
-    years->setTickInterval(std::max(1.0, NiceStep(lastYear, 10)));
-    auto* money = new QValueAxis;
+    m_years->setRange(0, std::max(1.0, lastYear));
+    m_years->setTickInterval(std::max(1.0, NiceStep(lastYear, 10)));
     const double step = NiceStep(high - low, 4);
-    money->setRange(std::floor(low / step) * step, std::ceil(high / step) * step);
-    money->setTickType(QValueAxis::TicksDynamic);
-    money->setTickAnchor(0);
-    money->setTickInterval(step);
-    money->setLabelFormat(QStringLiteral("%.0f"));
-    chart->addAxis(years, Qt::AlignBottom);
-    chart->addAxis(money, Qt::AlignLeft);
+    const double bottom = std::floor(low / step) * step;
+    m_money->setRange(bottom, std::max(bottom + step, std::ceil(high / step) * step));
+    m_money->setTickInterval(step);
     for (QAbstractSeries* series : chart->series()) {
-        series->attachAxis(years);
-        series->attachAxis(money);
+        series->attachAxis(m_years);
+        series->attachAxis(m_money);
     }
 }

@@ -12,6 +12,7 @@ class QChart;
 class QChartView;
 class QPlainTextEdit;
 class QTableView;
+class QValueAxis;
 class TRefinanceFiguresModel;
 
 // The "Results" page of the refinance window: the narrative in a read-only text view, the
@@ -45,4 +46,6 @@ private:
     QPlainTextEdit* m_narrative = nullptr;
     QTableView* m_table = nullptr;
     QChartView* m_chartView = nullptr;
+    QValueAxis* m_years = nullptr;
+    QValueAxis* m_money = nullptr;
 };

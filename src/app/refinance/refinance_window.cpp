@@ -105,8 +105,9 @@ void TadvRefinance::setupWindow(const ToolWindowSetup& setup) {
             {x(), y(), width(), height()}, screen.width(), screen.height());
         setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
     }
+    // The caption first: showing the window may open a file that names itself in it.
+    setWindowTitle(m_title + QLatin1Char(' ') + QString::number(setup.copy));
     TToolWindow::setupWindow(setup);
-    setWindowTitle(plainCaption());
     applyHints();
 }
 

@@ -1,0 +1,487 @@
+// The refinance window driven as a user would: the five steps to the verdict, the figures
+// and the benefit chart, its data files (saved, reopened as from the command line, refused,
+// failing the analysis), printing to PDF, copying, and the questions before losing edits.
+#include "app/refinance/refinance_figures_model.h"
+#include "app/refinance/refinance_options_page.h"
+#include "app/refinance/refinance_results_page.h"
+#include "app/refinance/refinance_window.h"
+#include "app/shell/app_context.h"
+#include "app/widgets/num_edit.h"
+#include "calc_window_test_support.h"
+
+#include <memory>
+
+#include <QAction>
+#include <QChart>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScatterSeries>
+#include <QTabWidget>
+#include <QUrl>
+#include <QtTest>
+
+namespace {
+
+// The plan of the figures below, worked out apart from the program (Python, decimal
+// arithmetic, a textbook amortization loop with cent rounding): 150000 left over 300 months
+// at 7.5 % (payment 1108.49) against 150000 over 360 months at 6 % (payment 899.33), 1 point
+// paid in cash, 2500 closing costs, sold after 10 years, 28 % tax, no discounting. After tax
+// the interest saved first covers the 3580 of costs in month 28.
+struct Plan {
+    const char* asset = "Maple Street";
+    double years = 10;
+    double tax = 28;
+    const char* currentLender = "First Bank";
+    double balance = 150000;
+    double remaining = 300;
+    double currentRate = 7.5;
+    const char* possibleLender = "Second Bank";
+    double amount = 150000;
+    double payments = 360;
+    double newRate = 6;
+    double points = 1;
+    double closing = 2500;
+};
+
+TqvNumEdit* Number(QWidget& window, const char* name) {
+    return window.findChild<TqvNumEdit*>(QString::fromLatin1(name));
+}
+
+QLineEdit* Name(QWidget& window, const char* name) {
+    return window.findChild<QLineEdit*>(QString::fromLatin1(name));
+}
+
+QComboBox* List(QWidget& window, const char* name) {
+    return window.findChild<QComboBox*>(QString::fromLatin1(name));
+}
+
+void Click(QWidget& window, const char* button) {
+    auto* control = window.findChild<QPushButton*>(QString::fromLatin1(button));
+    QVERIFY2(control != nullptr, button);
+    QVERIFY2(control->isEnabled(), button);
+    QTest::mouseClick(control, Qt::LeftButton);
+}
+
+QString Narrative(TadvRefinance& window) {
+    return window.results().narrative()->toPlainText();
+}
+
+QString Figure(TadvRefinance& window, const QString& label) {
+    const TRefinanceFiguresModel& model = window.results().figures();
+    for (int row = 0; row < model.rowCount(); ++row)
+        if (model.data(model.index(row, 0)).toString() == label)
+            return model.data(model.index(row, 1)).toString();
+    return {};
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class RefinanceWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TempSettings> m_settings;
+    std::unique_ptr<RecordingPrompts> m_prompts;
+    std::unique_ptr<RecordingOutput> m_output;
+
+    std::unique_ptr<TadvRefinance> openWindow(const QString& pending = {}, int copy = 1) {
+        auto window = std::make_unique<TadvRefinance>(nullptr, m_settings->store(), nullptr);
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        ToolWindowSetup setup;
+        setup.copy = copy;
+        setup.pendingDataFile = pending;
+        setup.restorePositions = false;
+        setup.savePositions = false;
+        window->setupWindow(setup);
+        return window;
+    }
+
+    // The user's path: each page filled in turn and left with Next; Next on the last input
+    // page reads "&Calc" and calculates.
+    static void walkToTheVerdict(TadvRefinance& window, const Plan& plan = {}) {
+        QCOMPARE(window.currentPage(), int(TadvRefinance::GeneralPage));
+        QTest::keyClicks(Name(window, "edtAssetName"), QString::fromLatin1(plan.asset));
+        Number(window, "oedYearsUntilSale")->setValue(plan.years);
+        Number(window, "oedTaxBracket")->setValue(plan.tax);
+        Click(window, "btnNext");
+        QCOMPARE(window.currentPage(), int(TadvRefinance::CurrentPage));
+        QTest::keyClicks(Name(window, "edtCurrentLender"), QString::fromLatin1(plan.currentLender));
+        Number(window, "oedCurrentBalance")->setValue(plan.balance);
+        Number(window, "oedPeriodsRemaining")->setValue(plan.remaining);
+        Number(window, "oedCurrentRate")->setValue(plan.currentRate);
+        Click(window, "btnNext");
+        QCOMPARE(window.currentPage(), int(TadvRefinance::PossiblePage));
+        QCOMPARE(window.findChild<QPushButton*>("btnNext")->text(), QStringLiteral("&Calc"));
+        QTest::keyClicks(Name(window, "edtPossibleLender"),
+                         QString::fromLatin1(plan.possibleLender));
+        Number(window, "oedNewPV")->setValue(plan.amount);
+        Number(window, "oedNumPmts")->setValue(plan.payments);
+        Number(window, "oedNewRate")->setValue(plan.newRate);
+        Number(window, "oedPoints")->setValue(plan.points);
+        Number(window, "oedClosingCosts")->setValue(plan.closing);
+        Click(window, "btnNext");
+    }
+
+    std::unique_ptr<TadvRefinance> calculated() {
+        auto window = openWindow();
+        walkToTheVerdict(*window);
+        return window;
+    }
+
+private slots:
+    void init() {
+        m_settings = std::make_unique<TempSettings>();
+        App() = AppContext{&m_settings->store(), nullptr, nullptr};
+        m_prompts = std::make_unique<RecordingPrompts>();
+        m_output = std::make_unique<RecordingOutput>();
+        LastRefinanceCalculation() = {};
+    }
+    void cleanup() {
+        m_output.reset();
+        m_prompts.reset();
+        App() = AppContext{};
+        m_settings.reset();
+    }
+
+    void aNewWindowShowsTheInitialChoices() {
+        auto window = openWindow();
+        QCOMPARE(window->windowTitle(), QStringLiteral("Refinance Adviser 1"));
+        QCOMPARE(window->currentPage(), int(TadvRefinance::GeneralPage));
+        QVERIFY(!window->priorAction()->isEnabled());
+        QVERIFY(!window->findChild<QPushButton*>("btnPrior")->isEnabled());
+        QCOMPARE(window->findChild<QPushButton*>("btnNext")->text(), QStringLiteral("Ne&xt"));
+        const std::pair<const char*, const char*> lists[] = {
+            {"cbxDeductible", "Deductible"}, {"cbxPointsAre", "With First"},
+            {"cbxInvestDifference", "No"},   {"cbxCurrentPYR", "Monthly"},
+            {"cbxPossiblePYR", "Monthly"},
+        };
+        for (const auto& [name, text] : lists)
+            QCOMPARE(List(*window, name)->currentText(), QString::fromLatin1(text));
+        QCOMPARE(Number(*window, "oedCurrentBalance")->value(), 0.0);
+        QVERIFY(Narrative(*window).isEmpty());
+        window->showPage(TadvRefinance::OptionsPage);
+        auto* options = window->findChild<TRefinanceOptionsPage*>();
+        QVERIFY(options->choice(0)->isChecked()); // Last entered calculation
+        QVERIFY(options->choice(4)->isChecked()); // Publisher's
+        QVERIFY(!window->findChild<QPushButton*>("btnPrint")->isEnabled());
+        QVERIFY(!window->nextAction()->isEnabled());
+        QVERIFY(!window->priorAction()->isEnabled());
+    }
+
+    void theFiveStepsLeadToTheVerdict() {
+        auto window = calculated();
+        QVERIFY2(m_prompts->failed.isEmpty(), qPrintable(m_prompts->failed.join('\n')));
+        QCOMPARE(window->currentPage(), int(TadvRefinance::ResultsPage));
+        const QString narrative = Narrative(*window);
+        QVERIFY(narrative.contains(QStringLiteral("By the time you sell after 10 years")));
+        QVERIFY(narrative.contains(QStringLiteral("Bottom line?")));
+        QVERIFY(narrative.contains(QStringLiteral("NOT discounted")));
+        QVERIFY(!window->nextAction()->isEnabled());
+        QVERIFY(window->priorAction()->isEnabled());
+
+        QCOMPARE(Figure(*window, QStringLiteral("Current payment (Monthly)")),
+                 QStringLiteral("$1,108.49"));
+        QCOMPARE(Figure(*window, QStringLiteral("Possible payment (Monthly)")),
+                 QStringLiteral("$899.33"));
+        QCOMPARE(Figure(*window, QStringLiteral("Payment savings per year")),
+                 QStringLiteral("$2,509.92"));
+        QCOMPARE(Figure(*window, QStringLiteral("Closing costs and points")),
+                 QStringLiteral("$4,000.00"));
+        QCOMPARE(Figure(*window, QStringLiteral("Break-even")), QStringLiteral("Month 28"));
+
+        // The chart: 121 monthly points from -3580 to 10205.85 over ten years, and the
+        // break-even mark at month 28.
+        QChart* chart = window->results().chart();
+        QLineSeries* curve = nullptr;
+        QScatterSeries* mark = nullptr;
+        for (QAbstractSeries* series : chart->series()) {
+            if (auto* line = qobject_cast<QLineSeries*>(series);
+                line != nullptr && line->count() > 2 &&
+                qobject_cast<QScatterSeries*>(series) == nullptr)
+                curve = line;
+            if (auto* scatter = qobject_cast<QScatterSeries*>(series))
+                mark = scatter;
+        }
+        QVERIFY(curve != nullptr);
+        QCOMPARE(curve->count(), 121);
+        QCOMPARE(curve->at(0).y(), -3580.0);
+        QVERIFY(qAbs(curve->at(120).y() - 10205.8544) < 0.005);
+        QCOMPARE(curve->at(120).x(), 10.0);
+        QVERIFY(mark != nullptr);
+        QCOMPARE(mark->count(), 1);
+        QCOMPARE(mark->at(0).x(), 28 / 12.0);
+        QVERIFY(mark->name().contains(QStringLiteral("month 28")));
+
+        // Prior walks back; the Navigate menu jumps without calculating.
+        window->priorAction()->trigger();
+        QCOMPARE(window->currentPage(), int(TadvRefinance::PossiblePage));
+        Number(*window, "oedNewRate")->setValue(5);
+        window->navigateAction(TadvRefinance::ResultsPage)->trigger();
+        QCOMPARE(Narrative(*window), narrative);
+    }
+
+    void countsAboveTheRangeAreRefused() {
+        auto window = openWindow();
+        window->showPage(TadvRefinance::PossiblePage);
+        Number(*window, "oedNumPmts")->setValue(40000);
+        window->nextAction()->trigger();
+        QCOMPARE(m_prompts->failed,
+                 QStringList{QStringLiteral("Value is not within required range")});
+        QCOMPARE(window->currentPage(), int(TadvRefinance::PossiblePage));
+    }
+
+    // A failed Calc shows its message, stays on the page and leaves no narrative of other
+    // values behind; Copy recalculates before copying.
+    void aFailedCalcLeavesNoStaleNarrative() {
+        auto window = calculated();
+        window->showPage(TadvRefinance::PossiblePage);
+        Number(*window, "oedNumPmts")->setValue(0);
+        window->nextAction()->trigger();
+        QCOMPARE(m_prompts->failed, QStringList{QStringLiteral("No Zero Values allowed.")});
+        QCOMPARE(window->currentPage(), int(TadvRefinance::PossiblePage));
+        QVERIFY(Narrative(*window).isEmpty());
+        QCOMPARE(window->results().figures().rowCount(), 0);
+        QVERIFY(window->results().chart()->series().isEmpty());
+
+        window->copy();
+        QVERIFY(m_output->copied.isEmpty());
+        QCOMPARE(m_prompts->failed.size(), 2);
+        Number(*window, "oedNumPmts")->setValue(240);
+        window->copy();
+        QCOMPARE(m_output->copied.size(), 1);
+        QVERIFY(m_output->copied.first().contains(QStringLiteral("Bottom line?")));
+        QVERIFY(!Narrative(*window).isEmpty());
+    }
+
+    void saveThenReopenFromTheCommandLine() {
+        QTemporaryDir dir;
+        const QString plan = dir.filePath(QStringLiteral("plan.ref"));
+        QString narrative;
+        {
+            auto window = calculated();
+            narrative = Narrative(*window);
+            QVERIFY(window->saveAsFile(dir.filePath(QStringLiteral("plan"))));
+            QVERIFY(QFile::exists(plan));
+            QCOMPARE(window->currentFile(), plan);
+            QCOMPARE(window->windowTitle(), QStringLiteral("Refinance Adviser 1 - [plan.ref]"));
+            QCOMPARE(window->recentFileItem(0)->text(), QStringLiteral("1. ") + plan);
+            QVERIFY(!window->modified());
+            // Another calculation stays this window's; the named file still opens as it is.
+            Number(*window, "oedNewRate")->setValue(5.5);
+            window->showPage(TadvRefinance::PossiblePage);
+            window->nextAction()->trigger();
+            QVERIFY(window->close());
+        }
+        LastRefinanceCalculation() = {};
+        // The program started with the file's name: the main window opens it.
+        CalcWindowFixture app;
+        ToolWindowRegistry::add(ToolKind::Refinance,
+                                [](QWidget* owner) { return new TadvRefinance(owner); });
+        app.main->openDataFile(plan);
+        auto* window = qobject_cast<TadvRefinance*>(
+            app.main->windowTable().slot(ToolKind::Refinance, 1).window.data());
+        QVERIFY(window != nullptr);
+        QVERIFY2(app.prompts.failed.isEmpty(), qPrintable(app.prompts.failed.join('\n')));
+        QCOMPARE(window->currentFile(), plan);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Refinance Adviser 1 - [plan.ref]"));
+        QCOMPARE(Name(*window, "edtAssetName")->text(), QStringLiteral("Maple Street"));
+        QCOMPARE(Number(*window, "oedNewRate")->value(), 6.0);
+        QCOMPARE(Narrative(*window), narrative);
+        ToolWindowRegistry::remove(ToolKind::Refinance);
+    }
+
+    void aFailedSaveChangesNothing() {
+        QTemporaryDir dir;
+        auto window = calculated();
+        QVERIFY(window->saveAsFile(dir.filePath(QStringLiteral("plan.ref"))));
+        Number(*window, "oedClosingCosts")->setValue(3000);
+        QVERIFY(window->modified());
+        const auto recent = window->buffer().RecentFiles();
+        const QString title = window->windowTitle();
+        QVERIFY(!window->saveAsFile(dir.filePath(QStringLiteral("missing/folder/other.ref"))));
+        QCOMPARE(m_prompts->warned.size(), 1);
+        const QString said = m_prompts->warned.first();
+        QVERIFY(said.startsWith(QStringLiteral("This file was not saved.\n\n")));
+        QVERIFY(said.size() > QStringLiteral("This file was not saved.\n\n").size());
+        QCOMPARE(window->currentFile(), dir.filePath(QStringLiteral("plan.ref")));
+        QCOMPARE(window->windowTitle(), title);
+        QVERIFY(window->modified());
+        QVERIFY(window->buffer().RecentFiles() == recent);
+    }
+
+    // A file whose values fail the analysis opens: its values are shown, it becomes the
+    // current file, the message is shown and no narrative is left.
+    void aFileFailingTheAnalysisIsShown() {
+        QTemporaryDir dir;
+        const QString broken = dir.filePath(QStringLiteral("broken.ref"));
+        {
+            auto writer = openWindow();
+            Name(*writer, "edtAssetName")->setText(QStringLiteral("Cabin"));
+            Number(*writer, "oedCurrentBalance")->setValue(90000);
+            QVERIFY(writer->saveAsFile(broken));
+            QVERIFY(writer->close());
+        }
+        auto window = calculated();
+        window->openNamedFile(broken);
+        QCOMPARE(m_prompts->failed.size(), 1);
+        QCOMPARE(window->currentFile(), broken);
+        QVERIFY(window->windowTitle().endsWith(QStringLiteral("[broken.ref]")));
+        QCOMPARE(Name(*window, "edtAssetName")->text(), QStringLiteral("Cabin"));
+        QCOMPARE(Number(*window, "oedCurrentBalance")->value(), 90000.0);
+        QVERIFY(Narrative(*window).isEmpty());
+        QVERIFY(!window->modified());
+    }
+
+    void unreadableAndMissingFilesAreReported_data() {
+        QTest::addColumn<bool>("fromCommandLine");
+        QTest::newRow("opened in the window") << false;
+        QTest::newRow("named on the command line") << true;
+    }
+    void unreadableAndMissingFilesAreReported() {
+        QFETCH(bool, fromCommandLine);
+        QTemporaryDir dir;
+        const QString bad = dir.filePath(QStringLiteral("bad.ref"));
+        WriteBytes(bad, "not a refinance file");
+        std::unique_ptr<TadvRefinance> window;
+        if (fromCommandLine) {
+            window = openWindow(bad);
+        } else {
+            window = calculated();
+            window->openNamedFile(bad);
+        }
+        QCOMPARE(m_prompts->failed.size(), 1);
+        QVERIFY(m_prompts->failed.first().startsWith(QStringLiteral("Version Mismatch")));
+        QVERIFY(m_prompts->failed.first().endsWith(QDir::toNativeSeparators(bad)));
+        QVERIFY(window->currentFile().isEmpty());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Refinance Adviser 1"));
+        if (!fromCommandLine) {
+            QCOMPARE(Name(*window, "edtAssetName")->text(), QStringLiteral("Maple Street"));
+            window->openNamedFile(dir.filePath(QStringLiteral("gone.ref")));
+            QCOMPARE(m_prompts->informed,
+                     QStringList{QStringLiteral("Invalid file or file not found.")});
+        } else {
+            auto missing = openWindow(dir.filePath(QStringLiteral("gone.ref")), 2);
+            QCOMPARE(m_prompts->failed.size(), 2);
+        }
+    }
+
+    void aDroppedFileOpens() {
+        QTemporaryDir dir;
+        const QString plan = dir.filePath(QStringLiteral("dropped.ref"));
+        {
+            auto window = calculated();
+            QVERIFY(window->saveAsFile(plan));
+            QVERIFY(window->close());
+        }
+        auto window = openWindow();
+        window->reset();
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(plan)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &drop);
+        QCOMPARE(window->currentFile(), plan);
+        QCOMPARE(Name(*window, "edtAssetName")->text(), QStringLiteral("Maple Street"));
+        QVERIFY(!Narrative(*window).isEmpty());
+    }
+
+    void unsavedEditsOfANamedFileAskBeforeClosing_data() {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("no") << false;
+        QTest::newRow("yes") << true;
+    }
+    void unsavedEditsOfANamedFileAskBeforeClosing() {
+        QFETCH(bool, answer);
+        QTemporaryDir dir;
+        const QString plan = dir.filePath(QStringLiteral("plan.ref"));
+        auto window = calculated();
+        QVERIFY(window->saveAsFile(plan));
+        QVERIFY(window->close()); // nothing edited: no question
+        QVERIFY(m_prompts->asked.isEmpty());
+        window = openWindow(plan);
+        Number(*window, "oedClosingCosts")->setValue(4200);
+        m_prompts->answer = answer;
+        QVERIFY(window->close());
+        QCOMPARE(m_prompts->asked, QStringList{QStringLiteral("Do you want to save changes?")});
+        auto reopened = openWindow(plan);
+        QCOMPARE(Number(*reopened, "oedClosingCosts")->value(), answer ? 4200.0 : 2500.0);
+    }
+
+    // With "Last.ref" in the program's folder a new window opens and calculates it, lists
+    // it among the recent files and keeps the plain caption.
+    void theQuickFileOpensAtStart() {
+        const QString quick = m_settings->folder() + QStringLiteral("Last.ref");
+        {
+            auto window = calculated();
+            QCOMPARE(window->quickFile(), quick);
+            QVERIFY(window->saveAsFile(quick));
+            QVERIFY(window->close());
+        }
+        auto window = openWindow();
+        QVERIFY(m_prompts->failed.isEmpty());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Refinance Adviser 1"));
+        QVERIFY(window->currentFile().isEmpty());
+        QCOMPARE(Name(*window, "edtAssetName")->text(), QStringLiteral("Maple Street"));
+        QVERIFY(Narrative(*window).contains(QStringLiteral("Bottom line?")));
+        QCOMPARE(window->recentFileItem(0)->text(), QStringLiteral("1. ") + quick);
+    }
+
+    void aSecondWindowStartsFromTheFirstsCalculation() {
+        auto first = calculated();
+        auto second = openWindow({}, 2);
+        QCOMPARE(second->windowTitle(), QStringLiteral("Refinance Adviser 2"));
+        QCOMPARE(Number(*second, "oedCurrentBalance")->value(), 150000.0);
+        QVERIFY(first->close());
+        first.reset();
+        QCOMPARE(Number(*second, "oedCurrentBalance")->value(), 150000.0);
+    }
+
+    void resetStartsAfresh() {
+        QTemporaryDir dir;
+        auto window = calculated();
+        QVERIFY(window->saveAsFile(dir.filePath(QStringLiteral("plan.ref"))));
+        window->reset();
+        QCOMPARE(window->currentPage(), int(TadvRefinance::GeneralPage));
+        QVERIFY(window->currentFile().isEmpty());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Refinance Adviser 1"));
+        QCOMPARE(Number(*window, "oedCurrentBalance")->value(), 0.0);
+        QVERIFY(Narrative(*window).isEmpty());
+    }
+
+    void printGoesToThePdf() {
+        QTemporaryDir dir;
+        auto window = calculated();
+        m_output->pdfFile = dir.filePath(QStringLiteral("plan.pdf"));
+        Click(*window, "btnPrint");
+        QVERIFY(!m_output->printed.empty());
+        QVERIFY(m_output->pdfWritten);
+        QCOMPARE(m_output->jobTitle, QStringLiteral("Refinance Adviser 1"));
+        if (!HavePdfToText())
+            QSKIP("pdftotext is not installed");
+        const QString text = PdfText(m_output->pdfFile).simplified();
+        QVERIFY(text.contains(QStringLiteral("Refinance Adviser")));
+        QVERIFY(text.contains(QStringLiteral("General Information:")));
+        QVERIFY(text.contains(QStringLiteral("Maple Street")));
+        QVERIFY(text.contains(QStringLiteral("$150,000.00")));
+        QVERIFY(text.contains(QStringLiteral("By the time you sell after 10 years")));
+        QVERIFY(text.contains(QStringLiteral("Bottom line?")));
+    }
+};
+
+QTEST_MAIN(RefinanceWindowTest)
+#include "refinance_window_test.moc"
