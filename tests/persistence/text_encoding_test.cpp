@@ -43,5 +43,84 @@ TEST(TextEncoding, XmlFileText) {
     EXPECT_EQ(DeclaredXmlEncoding("<a encoding=\"x\"/>"), "");
 }
 
+// UTF-16 bytes of a text, with or without a byte order mark.
+std::string Utf16(std::u16string_view text, bool bigEndian, bool mark) {
+    std::string bytes;
+    auto put = [&](char16_t unit) {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    };
+    if (mark)
+        put(0xFEFF);
+    for (const char16_t unit : text)
+        put(unit);
+    return bytes;
+}
+
+TEST(TextEncoding, Utf16FilesAreRead) {
+    const std::u16string_view text = u"<?xml version=\"1.0\" encoding=\"UTF-16\"?><a>Jürgen 𝄞</a>";
+    const std::string expected = "<?xml version=\"1.0\" encoding=\"UTF-16\"?><a>Jürgen 𝄞</a>";
+    for (const bool bigEndian : {false, true}) {
+        for (const bool mark : {false, true}) {
+            SCOPED_TRACE(std::string(bigEndian ? "big" : "little") + (mark ? " with" : " without") +
+                         " byte order mark");
+            EXPECT_EQ(XmlFileTextAsUtf8(Utf16(text, bigEndian, mark)), expected);
+        }
+    }
+    // A lone surrogate and an odd last byte become replacement characters.
+    std::string broken = Utf16(u"<a>", false, true) + std::string("\x00\xD8", 2) + "x";
+    EXPECT_EQ(XmlFileTextAsUtf8(broken), "<a>\uFFFD\uFFFD");
+}
+
+// The encoding is decided for the whole file from a complete UTF-8 check and the
+// declaration; valid UTF-8 is never converted again.
+TEST(TextEncoding, EncodingDecidedPerFile) {
+    struct Case {
+        const char* Name;
+        std::string Bytes;
+        std::string Expected;
+    } const data[] = {
+        {"one stray byte in a UTF-8 file keeps the rest",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>Jürgen</a><b>\xE9</b>",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>Jürgen</a><b>é</b>"},
+        {"one stray byte, no declaration", "<a>Jürgen \x80</a>", "<a>Jürgen €</a>"},
+        {"a cut sequence at the end", "<a>Jürgen</a>\xC3", "<a>Jürgen</a>Ã"},
+        {"valid UTF-8 under a windows-1252 declaration stays",
+         "<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>Jürgen</a>",
+         "<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>Jürgen</a>"},
+        {"windows-1252 as declared",
+         "<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>J\xFCrgen \x80</a>",
+         "<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>Jürgen €</a>"},
+    };
+    for (const Case& c : data) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(XmlFileTextAsUtf8(c.Bytes), c.Expected);
+    }
+}
+
+TEST(TextEncoding, CharactersXmlCannotHold) {
+    struct Case {
+        std::string Text;
+        std::string Kept;
+    } const data[] = {
+        {"ro\x01\x0bot", "root"},
+        {std::string("a\0b", 3), "ab"},
+        {"tab\tline\ncr\r", "tab\tline\ncr\r"},
+        {"\x1F\x7F\u0085", "\x7F\u0085"},
+        {"\uFFFD\xEF\xBF\xBE\xEF\xBF\xBF", "\uFFFD"}, // U+FFFE and U+FFFF go
+        {"\U0001D11E", "\U0001D11E"},
+        {"J\xFCrgen", "Jrgen"}, // a byte that is no UTF-8 goes too
+    };
+    for (const Case& c : data) {
+        EXPECT_EQ(XmlCharactersOnly(c.Text), c.Kept) << c.Text;
+    }
+    EXPECT_FALSE(IsXmlCharacter(0x0B));
+    EXPECT_TRUE(IsXmlCharacter(0x0A));
+    EXPECT_FALSE(IsXmlCharacter(0xD800));
+    EXPECT_TRUE(IsXmlCharacter(0x10FFFF));
+}
+
 } // namespace
 } // namespace calvora
