@@ -3,6 +3,7 @@
 #include "app/calculators/calculator_windows.h"
 #include "app/calculators/interest_calc.h"
 #include "app/calculators/loan_calc.h"
+#include "app/refinance/refinance_window.h"
 #include "app/shell/app_context.h"
 #include "app/shell/help_viewer.h"
 #include "app/shell/main_window.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -112,6 +114,47 @@ void SaveCalculators(QWidget& owner, const QString& folder) {
     }
 }
 
+// The refinance window on each of its five pages, with a plan worked to its verdict.
+void SaveRefinance(QWidget& owner, const QString& folder) {
+    auto* window = new TadvRefinance(&owner);
+    window->setupWindow({});
+    QTest::qWait(50);
+    auto name = [&](const char* control, const char* text) {
+        window->findChild<QLineEdit*>(QString::fromLatin1(control))
+            ->setText(QString::fromLatin1(text));
+    };
+    auto number = [&](const char* control, double value) {
+        window->findChild<TqvNumEdit*>(QString::fromLatin1(control))->setValue(value);
+    };
+    name("edtAssetName", "Maple Street");
+    number("oedYearsUntilSale", 10);
+    number("oedTaxBracket", 28);
+    Save(*window, folder, QStringLiteral("refinance-1-general"));
+    window->next();
+    name("edtCurrentLender", "First Bank");
+    number("oedCurrentBalance", 150000);
+    number("oedPeriodsRemaining", 300);
+    number("oedCurrentRate", 7.5);
+    Save(*window, folder, QStringLiteral("refinance-2-current"));
+    window->next();
+    name("edtPossibleLender", "Second Bank");
+    number("oedNewPV", 150000);
+    number("oedNumPmts", 360);
+    number("oedNewRate", 6);
+    number("oedPoints", 1);
+    number("oedClosingCosts", 2500);
+    Save(*window, folder, QStringLiteral("refinance-3-possible"));
+    window->next();
+    Save(*window, folder, QStringLiteral("refinance-4-results"));
+    window->resize(900, 680);
+    Save(*window, folder, QStringLiteral("refinance-4-results-large"));
+    window->resetToDefaultSize();
+    window->showPage(TadvRefinance::OptionsPage);
+    Save(*window, folder, QStringLiteral("refinance-5-options"));
+    window->showPage(TadvRefinance::GeneralPage);
+    window->close();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -149,6 +192,7 @@ int main(int argc, char* argv[]) {
         Save(skinDialog, out, QStringLiteral("skin-dialog"));
         App() = AppContext{&settings, nullptr, &skins};
         SaveCalculators(main, out);
+        SaveRefinance(main, out);
         App() = AppContext{};
     }
     THelpViewer::instance().showTopic(8);

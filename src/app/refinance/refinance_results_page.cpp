@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPlainTextEdit>
 #include <QScatterSeries>
@@ -41,36 +42,45 @@ TRefinanceResultsPage::TRefinanceResultsPage(QWidget* parent)
     auto* box = new QGroupBox(tr(" Results "), this);
     auto* boxLayout = new QVBoxLayout(box);
 
-    auto* top = new QHBoxLayout;
     m_narrative = new QPlainTextEdit(box);
     m_narrative->setObjectName(QStringLiteral("memNarrative"));
     m_narrative->setReadOnly(true);
     m_narrative->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_narrative->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    top->addWidget(m_narrative, 3);
+    boxLayout->addWidget(m_narrative, 2);
 
+    // Below the narrative: the figures at their full width, the chart beside them.
+    auto* bottom = new QHBoxLayout;
     m_table = new QTableView(box);
     m_table->setObjectName(QStringLiteral("tblFigures"));
     m_table->setModel(m_figures.get());
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setFocusPolicy(Qt::NoFocus);
-    m_table->verticalHeader()->hide();
-    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
-    m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_table->setWordWrap(false);
-    top->addWidget(m_table, 2);
-    boxLayout->addLayout(top, 1);
-
+    m_table->setShowGrid(false);
+    m_table->setAlternatingRowColors(true);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->hide();
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->verticalHeader()->setMinimumSectionSize(m_table->fontMetrics().height() + 2);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    m_table->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    bottom->addWidget(m_table, 0, Qt::AlignTop);
     auto* chart = new QChart;
-    chart->setTitle(tr("Cumulative net benefit of refinancing (after tax, not discounted)"));
+    chart->setTitle(tr("Net benefit of refinancing, after tax"));
     chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setToolTip(tr("Cumulative net benefit of refinancing had you sold after each "
+                         "payment: the interest saved after tax less closing costs, points "
+                         "and any prepayment penalty, not discounted."));
     chart->setMargins(QMargins(4, 4, 4, 4));
     m_chartView = new QChartView(chart, box);
     m_chartView->setObjectName(QStringLiteral("chtBenefit"));
     m_chartView->setRenderHint(QPainter::Antialiasing);
-    m_chartView->setMinimumHeight(200);
+    m_chartView->setMinimumSize(240, 200);
     // The axes stay for the page's life; each calculation brings new series.
     m_years = new QValueAxis(chart);
     m_years->setTitleText(tr("Years held"));
@@ -83,7 +93,8 @@ TRefinanceResultsPage::TRefinanceResultsPage(QWidget* parent)
     m_money->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(m_years, Qt::AlignBottom);
     chart->addAxis(m_money, Qt::AlignLeft);
-    boxLayout->addWidget(m_chartView, 1);
+    bottom->addWidget(m_chartView, 1);
+    boxLayout->addLayout(bottom, 3);
     layout->addWidget(box);
 }
 
@@ -140,6 +151,8 @@ void TRefinanceResultsPage::drawBenefit(const calvora::TRefinanceBenefit& benefi
     zero->setPen(QPen(Qt::gray, 1, Qt::DashLine));
     chart->addSeries(zero);
     chart->addSeries(curve);
+    for (QLegendMarker* marker : chart->legend()->markers(zero))
+        marker->setVisible(false);
 
     QScatterSeries* mark = nullptr;
     if (benefit.BreakEvenPeriod >= 0) {
