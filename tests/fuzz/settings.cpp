@@ -1,6 +1,7 @@
 // The settings file reader: the input is the whole of Calvora.xml. Whatever it
 // holds, the settings open; the next save writes a well-formed XML 1.0 file, and
-// opening that file again gives the same values.
+// opening that file again gives the same values; the run counter written at exit
+// is one more, or stays at the largest integer.
 
 #include "fuzz_support.h"
 #include "persistence/app_info_xml.h"
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace {
 
@@ -68,5 +70,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CALVORA_FUZZ_CHECK(second.ProgramVersion() == first.ProgramVersion(), saved);
     CheckSameFields(first.Fields(), second.Fields());
     CALVORA_FUZZ_CHECK(SameValue(second.AssumedStartDate(), first.AssumedStartDate()), saved);
+
+    // The run counter goes up by one at exit and stops at the largest integer.
+    second.WriteRunTimesAtExit();
+    const std::int32_t expected =
+        second.RunTimes() == INT32_MAX ? INT32_MAX : second.RunTimes() + 1;
+    TAppInfoXML third(environment);
+    CALVORA_FUZZ_CHECK(third.RunTimes() == expected, fuzz::ReadBytes(file));
     return 0;
 }
