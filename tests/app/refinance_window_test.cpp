@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QScatterSeries>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QUrl>
 #include <QtTest>
 
@@ -299,6 +300,31 @@ private slots:
         QCOMPARE(Name(*window, "edtAssetName")->text(), QStringLiteral("Maple Street"));
         QCOMPARE(Number(*window, "oedNewRate")->value(), 6.0);
         QCOMPARE(Narrative(*window), narrative);
+        ToolWindowRegistry::remove(ToolKind::Refinance);
+    }
+
+    // The launch button and the menu item open the window, two copies at the most.
+    void theMainWindowOpensTwoCopies() {
+        ToolWindowRegistry::add(ToolKind::Refinance,
+                                [](QWidget* owner) { return new TadvRefinance(owner); });
+        {
+            CalcWindowFixture app;
+            QToolButton* button = app.main->launchButton(ToolKind::Refinance);
+            QVERIFY(button->isEnabled());
+            QTest::mouseClick(button, Qt::LeftButton);
+            app.main->launchAction(ToolKind::Refinance)->trigger();
+            const QString titles[] = {QStringLiteral("Refinance Adviser 1"),
+                                      QStringLiteral("Refinance Adviser 2")};
+            for (int copy = 1; copy <= 2; ++copy) {
+                auto* window = qobject_cast<TadvRefinance*>(
+                    app.main->windowTable().slot(ToolKind::Refinance, copy).window.data());
+                QVERIFY(window != nullptr);
+                QCOMPARE(window->windowTitle(), titles[copy - 1]);
+            }
+            app.main->launchAction(ToolKind::Refinance)->trigger();
+            QCOMPARE(app.prompts.informed,
+                     QStringList{QStringLiteral("Maximum number of this calculator displayed.")});
+        }
         ToolWindowRegistry::remove(ToolKind::Refinance);
     }
 

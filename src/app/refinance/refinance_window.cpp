@@ -9,18 +9,17 @@
 #include "app/shell/help_router.h"
 #include "app/shell/settings_writes.h"
 #include "app/shell/skin_engine.h"
+#include "app/shell/tool_window_places.h"
 #include "app/shell/user_prompts.h"
 #include "app/widgets/ui_text.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -38,8 +37,8 @@ constexpr const char* kNextCaption = "Ne&xt";
 } // namespace
 
 calvora::TLastRefinanceCalculation& LastRefinanceCalculation() {
-    static calvora::TLastRefinanceCalculation latest;
-    return latest;
+    static calvora::TLastRefinanceCalculation shared;
+    return shared;
 }
 
 TadvRefinance::TadvRefinance(QWidget* owner)
@@ -50,8 +49,8 @@ TadvRefinance::TadvRefinance(QWidget* owner, calvora::TAppInfoXML& settings,
     : TToolWindow(owner)
     , m_settings(settings)
     , m_masks(masks)
-    , m_buffer(settings) {
-    m_title = Text(std::string(calvora::kRefinanceTitle));
+    , m_buffer(settings)
+    , m_title(Text(std::string(calvora::kRefinanceTitle))) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     HelpRouter::setTopic(this, 94);
@@ -96,15 +95,10 @@ TadvRefinance::~TadvRefinance() {
 
 void TadvRefinance::setupWindow(const ToolWindowSetup& setup) {
     m_pendingFile = setup.pendingDataFile;
-    if (setup.restorePositions) {
-        const QRect screen = QGuiApplication::primaryScreen() != nullptr
-                                 ? QGuiApplication::primaryScreen()->availableGeometry()
-                                 : QRect(0, 0, 1024, 768);
-        const calvora::TBounds bounds = m_settings.ReadBounds(
-            std::string(calvora::kRefinanceSection) + std::to_string(setup.copy),
-            {x(), y(), width(), height()}, screen.width(), screen.height());
-        setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
-    }
+    if (setup.restorePositions)
+        setGeometry(StoredWindowBounds(
+            m_settings, std::string(calvora::kRefinanceSection) + std::to_string(setup.copy),
+            geometry()));
     // The caption first: showing the window may open a file that names itself in it.
     setWindowTitle(m_title + QLatin1Char(' ') + QString::number(setup.copy));
     TToolWindow::setupWindow(setup);
@@ -116,13 +110,7 @@ QString TadvRefinance::plainCaption() const {
 }
 
 QString TadvRefinance::dataFolder() const {
-    std::string folder = m_settings.Fields().DataPath;
-    if (folder.empty())
-        folder = m_settings.DefaultDataPath();
-    QString path = Text(folder);
-    if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')))
-        path += QLatin1Char('/');
-    return path;
+    return DataFolderPath(m_settings);
 }
 
 QString TadvRefinance::quickFile() const {
