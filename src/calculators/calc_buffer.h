@@ -27,6 +27,29 @@ inline constexpr std::string_view Global = "DefaultGlobal";
 inline constexpr std::string_view Publishers = "DefaultPublishers";
 } // namespace optkeys
 
+/// The five switches of an options page with their keys.
+template <class Opt>
+std::vector<TRecField<Opt>> SwitchFields() {
+    // The switches may sit in a base of the options record.
+    const auto field = [](bool Opt::*member, std::string_view key) {
+        return InputField(member, key);
+    };
+    return {field(&Opt::LastEntered, optkeys::LastEntered),
+            field(&Opt::Defaults, optkeys::Defaults), field(&Opt::Local, optkeys::Local),
+            field(&Opt::Global, optkeys::Global), field(&Opt::Publishers, optkeys::Publishers)};
+}
+
+/// Sets the switches to "Defaults" and "Local", as after an unreadable last
+/// calculation.
+template <class Opt>
+void ChooseLocalSwitches(Opt& options) {
+    options.LastEntered = false;
+    options.Defaults = true;
+    options.Local = true;
+    options.Global = false;
+    options.Publishers = false;
+}
+
 /// A choice of the values record with its local default on the options page
 /// (settings key `OptionKey`) and its global default among the loaded settings.
 template <class Rec, class Opt>
@@ -125,11 +148,7 @@ public:
             if (choice.Default != nullptr)
                 io.Read(choice.OptionKey, options.*choice.Default);
         }
-        io.Read(optkeys::LastEntered, options.LastEntered);
-        io.Read(optkeys::Defaults, options.Defaults);
-        io.Read(optkeys::Local, options.Local);
-        io.Read(optkeys::Global, options.Global);
-        io.Read(optkeys::Publishers, options.Publishers);
+        ReadFields(SwitchFields<Opt>(), io, options);
         m_options = options;
     }
 
@@ -140,11 +159,7 @@ public:
             if (choice.Default != nullptr)
                 io.Write(choice.OptionKey, m_options.*choice.Default);
         }
-        io.Write(optkeys::LastEntered, m_options.LastEntered);
-        io.Write(optkeys::Defaults, m_options.Defaults);
-        io.Write(optkeys::Local, m_options.Local);
-        io.Write(optkeys::Global, m_options.Global);
-        io.Write(optkeys::Publishers, m_options.Publishers);
+        WriteFields(SwitchFields<Opt>(), io, m_options);
     }
 
     /// The default choices, the default rate and the switches out of the buffer.
@@ -184,13 +199,7 @@ public:
     }
 
     /// Chooses "Defaults" and "Local", as after an unreadable last calculation.
-    void ChooseLocalDefaults() {
-        m_options.LastEntered = false;
-        m_options.Defaults = true;
-        m_options.Local = true;
-        m_options.Global = false;
-        m_options.Publishers = false;
-    }
+    void ChooseLocalDefaults() { ChooseLocalSwitches(m_options); }
 
     /// Takes the window's values (choices with their shown texts).
     void SetTransfer(const Rec& rec) {

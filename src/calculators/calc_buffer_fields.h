@@ -29,8 +29,9 @@ enum class TCopyKind {
 /// A date is a day number kept as text in the short date format.
 template <class Rec>
 struct TRecField {
-    using Member = std::variant<Extended Rec::*, double Rec::*, float Rec::*, std::int16_t Rec::*,
-                                std::int32_t Rec::*, std::string Rec::*, ChoiceField Rec::*>;
+    using Member =
+        std::variant<Extended Rec::*, double Rec::*, float Rec::*, std::int16_t Rec::*,
+                     std::int32_t Rec::*, std::string Rec::*, ChoiceField Rec::*, bool Rec::*>;
     Member Value;
     std::string_view Key;
     bool Result = false;
@@ -154,7 +155,8 @@ void WriteFields(const std::vector<TRecField<Rec>>& fields, TBufferSettingsIO& i
         std::visit(
             [&](auto member) {
                 using T = std::remove_cvref_t<decltype(rec.*member)>;
-                if constexpr (std::is_same_v<T, ChoiceField> || std::is_same_v<T, std::string>) {
+                if constexpr (std::is_same_v<T, ChoiceField> || std::is_same_v<T, std::string> ||
+                              std::is_same_v<T, bool>) {
                     io.Write(field.Key, rec.*member);
                 } else if constexpr (std::is_floating_point_v<T>) {
                     if (field.Date)

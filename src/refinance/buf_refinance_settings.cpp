@@ -9,6 +9,7 @@ namespace calvora {
 namespace {
 
 using Rec = TAdvRefinTransferClass;
+using Opt = TAdvRefinOptionsTransferClass;
 
 // Keys of the options page besides the five switches the calculators share.
 namespace refkeys {
@@ -20,6 +21,25 @@ constexpr std::string_view Points = "DefaultlDefaultPointsText";
 constexpr std::string_view PointsAre = "DefaultlDefaultPntsAreText";
 constexpr std::string_view InvestDifference = "DefaultlDefaultInvestDifferenceText";
 } // namespace refkeys
+
+// The options page: the five switches, then the advisor's own defaults.
+const std::vector<TRecField<Opt>>& RefinanceOptionFields() {
+    static const std::vector<TRecField<Opt>> fields = [] {
+        std::vector<TRecField<Opt>> all = SwitchFields<Opt>();
+        all.insert(all.end(),
+                   {
+                       InputField(&Opt::DefaultDeductible, refkeys::Deductible),
+                       InputField(&Opt::DefaultDiscountRate, refkeys::DiscountRate),
+                       InputField(&Opt::DefaultRate, refkeys::Rate),
+                       InputField(&Opt::DefaultPeriod, refkeys::Period),
+                       InputField(&Opt::DefaultPoints, refkeys::Points),
+                       InputField(&Opt::DefaultPointsAre, refkeys::PointsAre),
+                       InputField(&Opt::DefaultInvestDifference, refkeys::InvestDifference),
+                   });
+        return all;
+    }();
+    return fields;
+}
 
 std::string RecentFileKey(std::size_t number) {
     return "RecentFileName" + std::to_string(number);
@@ -55,36 +75,13 @@ const std::vector<TRecField<Rec>>& RefinanceFields() {
 
 void TbufRefinance::LoadOptions() {
     TAdvRefinOptionsTransferClass options = m_options;
-    const TBufferSettingsIO io(m_settings, kRefinanceSection);
-    io.Read(optkeys::LastEntered, options.LastEntered);
-    io.Read(optkeys::Defaults, options.Defaults);
-    io.Read(optkeys::Local, options.Local);
-    io.Read(optkeys::Global, options.Global);
-    io.Read(optkeys::Publishers, options.Publishers);
-    io.Read(refkeys::Deductible, options.DefaultDeductible);
-    io.Read(refkeys::DiscountRate, options.DefaultDiscountRate);
-    io.Read(refkeys::Rate, options.DefaultRate);
-    io.Read(refkeys::Period, options.DefaultPeriod);
-    io.Read(refkeys::Points, options.DefaultPoints);
-    io.Read(refkeys::PointsAre, options.DefaultPointsAre);
-    io.Read(refkeys::InvestDifference, options.DefaultInvestDifference);
+    ReadFields(RefinanceOptionFields(), TBufferSettingsIO(m_settings, kRefinanceSection), options);
     m_options = options;
 }
 
 void TbufRefinance::SaveOptions() {
     TBufferSettingsIO io(m_settings, kRefinanceSection);
-    io.Write(optkeys::LastEntered, m_options.LastEntered);
-    io.Write(optkeys::Defaults, m_options.Defaults);
-    io.Write(optkeys::Local, m_options.Local);
-    io.Write(optkeys::Global, m_options.Global);
-    io.Write(optkeys::Publishers, m_options.Publishers);
-    io.Write(refkeys::Deductible, m_options.DefaultDeductible);
-    io.Write(refkeys::DiscountRate, static_cast<Extended>(m_options.DefaultDiscountRate));
-    io.Write(refkeys::Rate, static_cast<Extended>(m_options.DefaultRate));
-    io.Write(refkeys::Period, m_options.DefaultPeriod);
-    io.Write(refkeys::Points, static_cast<Extended>(m_options.DefaultPoints));
-    io.Write(refkeys::PointsAre, m_options.DefaultPointsAre);
-    io.Write(refkeys::InvestDifference, m_options.DefaultInvestDifference);
+    WriteFields(RefinanceOptionFields(), io, m_options);
 }
 
 void TbufRefinance::LoadLastEntered() {
@@ -135,11 +132,7 @@ void TbufRefinance::ApplyGlobalDefaults() {
 }
 
 void TbufRefinance::ChooseLocalDefaults() {
-    m_options.LastEntered = false;
-    m_options.Defaults = true;
-    m_options.Local = true;
-    m_options.Global = false;
-    m_options.Publishers = false;
+    ChooseLocalSwitches(m_options);
 }
 
 void TbufRefinance::CountRun() {

@@ -65,7 +65,7 @@ TCalcNumberMember<Rec> NumberMember(const typename calvora::TFieldRow<Rec>::Memb
     return std::visit(
         [](auto m) -> TCalcNumberMember<Rec> {
             using T = std::remove_cvref_t<decltype(std::declval<Rec>().*m)>;
-            if constexpr (std::is_arithmetic_v<T>)
+            if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
                 return m;
             else
                 return static_cast<double Rec::*>(nullptr);
