@@ -1,5 +1,6 @@
 #include "app/amortization/amort_window.h"
 
+#include "app/amortization/amort_chart_page.h"
 #include "app/amortization/amort_rows_model.h"
 #include "app/amortization/amort_settings_form.h"
 #include "app/calculators/calc_field.h"
@@ -71,6 +72,8 @@ TcalcAmortSimple::TcalcAmortSimple(QWidget* owner, calvora::TAppInfoXML& setting
     m_pages = new QTabWidget(this);
     m_pages->addTab(buildCalculatorPage(), tr("Calculator"));
     m_pages->addTab(buildOptionsPage(), tr("Options"));
+    m_chart = new TAmortChartPage(m_pages);
+    m_pages->addTab(m_chart, tr("C&hart"));
     layout->addWidget(m_pages, 1);
     m_status = new QStatusBar(this);
     const int widths[] = {245, 150, 70, 0};

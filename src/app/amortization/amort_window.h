@@ -21,6 +21,7 @@ class QTabBar;
 class QTabWidget;
 class QTableView;
 class QWidget;
+class TAmortChartPage;
 class TAmortRowsModel;
 class TqvNumEdit;
 
@@ -39,7 +40,7 @@ class TcalcAmortSimple : public TToolWindow {
     Q_OBJECT
 
 public:
-    enum Page { CalculatorPage = 0, OptionsPage = 1 };
+    enum Page { CalculatorPage = 0, OptionsPage = 1, ChartPage = 2 };
 
     explicit TcalcAmortSimple(QWidget* owner);
     TcalcAmortSimple(QWidget* owner, calvora::TAppInfoXML& settings, const calvora::TMasks* masks);
@@ -51,6 +52,7 @@ public:
     TAmortRowsModel& rows() { return *m_model; }
     QTableView* grid() const { return m_grid; }
     QTabBar* yearTabs() const { return m_years; }
+    TAmortChartPage* chartPage() const { return m_chart; }
     bool resultsShown() const;
     bool unsaved() const { return m_unsaved; }
     QString currentFile() const { return m_hasFile ? m_currentFile : QString(); }
@@ -114,6 +116,8 @@ private:
     void inputChanged();
     void setResultsShown(bool shown);
     void fillAll();
+    // Draws the schedule's chart, or the hint to calculate when no results show.
+    void refreshChart();
     void buildTabs();
     // Shares the grid's width among the columns as 10, 15, 18, 19, 19 and 19 percent.
     void fitColumns();
@@ -153,6 +157,7 @@ private:
     bool m_shownOnce = false;
 
     QTabWidget* m_pages = nullptr;
+    TAmortChartPage* m_chart = nullptr;
     TqvNumEdit* m_amount = nullptr;
     TqvNumEdit* m_count = nullptr;
     TqvNumEdit* m_rate = nullptr;

@@ -1,5 +1,6 @@
 // The amortization window's values, Calc, the fiscal-year tabs with their totals and the
 // Options page.
+#include "app/amortization/amort_chart_page.h"
 #include "app/amortization/amort_rows_model.h"
 #include "app/amortization/amort_settings_form.h"
 #include "app/amortization/amort_window.h"
@@ -92,6 +93,15 @@ void TcalcAmortSimple::setResultsShown(bool shown) {
     m_calcButton->setEnabled(!shown);
     if (shown)
         fitColumns();
+    if (m_pages->currentIndex() == ChartPage)
+        refreshChart();
+}
+
+void TcalcAmortSimple::refreshChart() {
+    // The results panel sits on the Calculator page, hidden while the chart shows.
+    const bool calculated = !m_results->isHidden() && m_buffer.HasRows();
+    m_chart->showChart(calculated ? calvora::AmortizationChartData(m_buffer)
+                                  : calvora::TAmortChartData{});
 }
 
 void TcalcAmortSimple::showValues() {
@@ -399,6 +409,8 @@ void TcalcAmortSimple::pageChanged(int index) {
     } else {
         collectOptions();
     }
+    if (index == ChartPage)
+        refreshChart();
     for (QMenu* menu : m_menus)
-        menu->menuAction()->setEnabled(index == CalculatorPage);
+        menu->menuAction()->setEnabled(index != OptionsPage);
 }
