@@ -1,6 +1,7 @@
 // The amortization schedule window driven as a user would: inputs, Calc, the fiscal-year
 // tabs and their totals, the tool's data files, the quick file, CSV export, copying and
 // printing.
+#include "app/amortization/amort_chart_page.h"
 #include "app/amortization/amort_rows_model.h"
 #include "app/amortization/amort_settings_form.h"
 #include "app/amortization/amort_window.h"
@@ -12,10 +13,16 @@
 #include <memory>
 
 #include <QAction>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLineSeries>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -190,6 +197,38 @@ private slots:
         window->lastYear();
         window->nextYear();
         QCOMPARE(tabs->currentIndex(), tabs->count() - 1);
+    }
+
+    // The chart page draws the calculated schedule and goes back to its hint after an edit.
+    void chartPageShowsTheSchedule() {
+        auto window = calculated(*this);
+        auto* pages = window->findChild<QTabWidget*>();
+        pages->setCurrentIndex(TcalcAmortSimple::ChartPage);
+        QChart* balance = window->chartPage()->balanceChart();
+        QCOMPARE(balance->series().size(), 1);
+        auto* line = qobject_cast<QLineSeries*>(balance->series().first());
+        QVERIFY(line != nullptr);
+        QCOMPARE(line->count(), 361);
+        QCOMPARE(line->at(0).y(), 100000.0);
+        QVERIFY(std::abs(line->at(360).y()) < 0.005);
+        QCOMPARE(QDateTime::fromMSecsSinceEpoch(qint64(line->at(1).x())).date(),
+                 QDate(2024, 2, 15));
+        QChart* years = window->chartPage()->yearsChart();
+        auto* bars = qobject_cast<QBarSeries*>(years->series().first());
+        QVERIFY(bars != nullptr);
+        QCOMPARE(bars->barSets().size(), 2);
+        QCOMPARE(bars->barSets().at(0)->count(), 31);
+        // 2024's eleven payments: 1,122.84 principal and 5,472.21 interest (worked with
+        // interest rounded to the cent each month).
+        QVERIFY(std::abs(bars->barSets().at(0)->at(0) - 1122.84) < 0.005);
+        QVERIFY(std::abs(bars->barSets().at(1)->at(0) - 5472.21) < 0.005);
+        QVERIFY(window->findChild<QMenuBar*>()->actions().first()->isEnabled());
+
+        pages->setCurrentIndex(TcalcAmortSimple::CalculatorPage);
+        window->findChild<TqvNumEdit*>("oedPV")->setValue(90000);
+        pages->setCurrentIndex(TcalcAmortSimple::ChartPage);
+        QVERIFY(balance->series().isEmpty());
+        QVERIFY(years->series().isEmpty());
     }
 
     void anEditHidesTheResults() {
@@ -412,6 +451,29 @@ private slots:
         QCOMPARE(window->currentFile(), second);
         QCOMPARE(window->findChild<TqvNumEdit*>("oedPV")->value(), 100000.0);
         QVERIFY(!window->unsaved());
+    }
+
+    // Cancel keeps the edited loan and its file, whether another file was to open or the
+    // window to close.
+    void cancelKeepsTheEditedLoan() {
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("first.bam"));
+        const QString second = dir.filePath(QStringLiteral("second.bam"));
+        auto window = calculated(*this);
+        QVERIFY(window->saveAsFile(second));
+        QVERIFY(window->saveAsFile(first));
+        window->findChild<TqvNumEdit*>("oedPV")->setValue(70000);
+        m_prompts->choice = QMessageBox::Cancel;
+        window->openNamedFile(second);
+        QCOMPARE(window->currentFile(), first);
+        QCOMPARE(window->findChild<TqvNumEdit*>("oedPV")->value(), 70000.0);
+        QVERIFY(window->unsaved());
+        window->show();
+        QVERIFY(!window->close());
+        QVERIFY(window->isVisible());
+        QCOMPARE(m_prompts->asked.size(), 2);
+        m_prompts->choice = QMessageBox::No;
+        QVERIFY(window->close());
     }
 
     void resetStartsAfresh() {

@@ -49,10 +49,19 @@ public:
         asked << text;
         return answer;
     }
+    QMessageBox::StandardButton choose(QWidget*, const QString& text, QMessageBox::StandardButtons,
+                                       QMessageBox::StandardButton) override {
+        asked << text;
+        if (choice != QMessageBox::NoButton)
+            return choice;
+        return answer ? QMessageBox::Yes : QMessageBox::No;
+    }
 
     QStringList informed;
     QStringList warned;
     QStringList failed;
     QStringList asked;
     bool answer = false;
+    // The button choose() answers; none: Yes or No as `answer` says.
+    QMessageBox::StandardButton choice = QMessageBox::NoButton;
 };

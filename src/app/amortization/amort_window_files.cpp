@@ -9,6 +9,7 @@
 #include "app/calculators/calc_window_output.h"
 #include "app/shell/user_prompts.h"
 #include "app/widgets/num_edit.h"
+#include "calculators/calc_buffer.h"
 #include "calculators/loan_equation_base.h"
 
 #include <algorithm>
@@ -105,11 +106,7 @@ void TcalcAmortSimple::openOnFirstShow() {
             }
             if (!opened) {
                 // A quick file that cannot be read starts the loan from the local defaults.
-                options.LastEntered = false;
-                options.Defaults = true;
-                options.Local = true;
-                options.Global = false;
-                options.Publishers = false;
+                calvora::ChooseLocalSwitches(options);
                 m_buffer.SetOptions(options);
                 showOptions();
             }
@@ -171,15 +168,18 @@ void TcalcAmortSimple::showLoadedSchedule() {
 }
 
 // A loan kept in a file whose inputs were edited since: Yes saves it (calculating it first,
-// since only calculated loans are written) and goes on only when it was written.
+// since only calculated loans are written) and goes on only when it was written; No goes on
+// without saving; Cancel stays.
 bool TcalcAmortSimple::askAboutUnsavedLoan() {
     if (!m_hasFile || !m_unsaved)
         return true;
-    const bool yes = UserPrompts::current().ask(
+    const QMessageBox::StandardButton answer = UserPrompts::current().choose(
         this, tr("There is an active unsaved loan.\r\n\r\nDo you want to save it?"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (!yes)
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
+    if (answer == QMessageBox::No)
         return true;
+    if (answer != QMessageBox::Yes)
+        return false;
     if (!m_buffer.HasRows())
         calc();
     return m_buffer.HasRows() && save();

@@ -33,6 +33,15 @@ bool UserPrompts::ask(QWidget* parent, const QString& text, QMessageBox::Standar
     return Show(parent, QMessageBox::Information, text, buttons) == yes;
 }
 
+QMessageBox::StandardButton UserPrompts::choose(QWidget* parent, const QString& text,
+                                                QMessageBox::StandardButtons buttons,
+                                                QMessageBox::StandardButton) {
+    QMessageBox box(QMessageBox::Question, AppTitle(), UiText(text), buttons, parent);
+    if (buttons.testFlag(QMessageBox::Cancel))
+        box.setEscapeButton(QMessageBox::Cancel);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
 UserPrompts& UserPrompts::current() {
     static UserPrompts boxes;
     return g_installed != nullptr ? *g_installed : boxes;
@@ -58,6 +67,13 @@ bool ConsolePrompts::ask(QWidget*, const QString& text, QMessageBox::StandardBut
                          QMessageBox::StandardButton) {
     write(text);
     return false;
+}
+
+QMessageBox::StandardButton ConsolePrompts::choose(QWidget*, const QString& text,
+                                                   QMessageBox::StandardButtons,
+                                                   QMessageBox::StandardButton unattended) {
+    write(text);
+    return unattended;
 }
 
 void ConsolePrompts::write(const QString& text) {

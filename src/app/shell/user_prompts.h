@@ -18,6 +18,11 @@ public:
     // An information box with the given buttons; true when `yes` was pressed.
     virtual bool ask(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
                      QMessageBox::StandardButton yes);
+    // A question box with the given buttons; the button pressed (Escape or closing the box
+    // gives Cancel when offered). `unattended` is the answer of a run nobody watches.
+    virtual QMessageBox::StandardButton choose(QWidget* parent, const QString& text,
+                                               QMessageBox::StandardButtons buttons,
+                                               QMessageBox::StandardButton unattended);
 
     // The prompts in use (never null).
     static UserPrompts& current();
@@ -38,6 +43,9 @@ public:
     void fail(QWidget* parent, const QString& text) override;
     bool ask(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
              QMessageBox::StandardButton yes) override;
+    QMessageBox::StandardButton choose(QWidget* parent, const QString& text,
+                                       QMessageBox::StandardButtons buttons,
+                                       QMessageBox::StandardButton unattended) override;
 
 private:
     void write(const QString& text);
