@@ -477,6 +477,29 @@ private slots:
         QCOMPARE(Number(*second, "oedCurrentBalance")->value(), 150000.0);
     }
 
+    // Options chosen on the Options page are stored on leaving it and start the next window:
+    // the local default rate and period reach the current loan, the period both loans.
+    void localDefaultsStartTheNextWindow() {
+        {
+            auto window = openWindow();
+            window->showPage(TadvRefinance::OptionsPage);
+            auto* options = window->findChild<TRefinanceOptionsPage*>();
+            options->choice(1)->setChecked(true); // Defaults
+            options->choice(2)->setChecked(true); // Local
+            Number(*window, "oedDefaultRate")->setValue(6.5);
+            List(*window, "cbxDefaultPYR")->setCurrentIndex(3); // Twice Monthly
+            window->showPage(TadvRefinance::GeneralPage);
+            QVERIFY(window->findChild<QPushButton*>("btnPrint")->isEnabled());
+            QVERIFY(window->close());
+        }
+        auto window = openWindow();
+        QVERIFY(!window->buffer().Options().LastEntered);
+        QVERIFY(window->buffer().Options().Local);
+        QCOMPARE(Number(*window, "oedCurrentRate")->value(), 6.5);
+        QCOMPARE(List(*window, "cbxCurrentPYR")->currentIndex(), 3);
+        QCOMPARE(List(*window, "cbxPossiblePYR")->currentIndex(), 3);
+    }
+
     void resetStartsAfresh() {
         QTemporaryDir dir;
         auto window = calculated();

@@ -184,17 +184,18 @@ QWidget* TRefinanceInputPage::readValues(Rec& values) const {
 // ---- the three pages -------------------------------------------------------------------------
 
 TRefinanceGeneralPage::TRefinanceGeneralPage(const calvora::TMasks* masks, QWidget* parent)
-    : TRefinanceInputPage(&Rec::GeneralLabels, 4, tr("General Information"),
-                          {
-                              {"edtAssetName", 4, &Rec::AssetName, Kind::Name, 0, 138},
-                              {"cbxDeductible", 5, &Rec::Deductible, Kind::Name, 0, 79},
-                              {"cbxPointsAre", 6, &Rec::PointsAre, Kind::Name, 0, 77},
-                              {"oedYearsUntilSale", 7, &Rec::YearsUntilSale, Kind::Count, 5, 80},
-                              {"oedTaxBracket", 8, &Rec::TaxBracket, Kind::Rate, 2, 83},
-                              {"oedDiscountRate", 9, &Rec::DiscountRate, Kind::Rate, 2, 84},
-                              {"cbxInvestDifference", 10, &Rec::InvestDifference, Kind::Name, 0, 0},
-                          },
-                          masks, parent) {}
+    : TRefinanceInputPage(
+          &Rec::GeneralLabels, 4, tr("General Information"),
+          {
+              {"edtAssetName", 4, &Rec::AssetName, Kind::Name, 0, 138},
+              {"cbxDeductible", 5, &Rec::Deductible, Kind::Choice, 0, 79},
+              {"cbxPointsAre", 6, &Rec::PointsAre, Kind::Choice, 0, 77},
+              {"oedYearsUntilSale", 7, &Rec::YearsUntilSale, Kind::Count, 5, 80},
+              {"oedTaxBracket", 8, &Rec::TaxBracket, Kind::Rate, 2, 83},
+              {"oedDiscountRate", 9, &Rec::DiscountRate, Kind::Rate, 2, 84},
+              {"cbxInvestDifference", 10, &Rec::InvestDifference, Kind::Choice, 0, 0},
+          },
+          masks, parent) {}
 
 TRefinanceCurrentPage::TRefinanceCurrentPage(const calvora::TMasks* masks, QWidget* parent)
     : TRefinanceInputPage(
@@ -204,7 +205,7 @@ TRefinanceCurrentPage::TRefinanceCurrentPage(const calvora::TMasks* masks, QWidg
               {"oedCurrentBalance", 3, &Rec::CurrentBalance, Kind::Money, 9, 0},
               {"oedPeriodsRemaining", 4, &Rec::PeriodsRemaining, Kind::Count, 6, 64},
               {"oedCurrentRate", 5, &Rec::CurrentRate, Kind::Rate, 2, 81},
-              {"cbxCurrentPYR", 6, &Rec::CurrentPeriod, Kind::Name, 0, 16},
+              {"cbxCurrentPYR", 6, &Rec::CurrentPeriod, Kind::Choice, 0, 16},
           },
           masks, parent) {}
 
@@ -215,7 +216,7 @@ TRefinancePossiblePage::TRefinancePossiblePage(const calvora::TMasks* masks, QWi
                               {"oedNewPV", 3, &Rec::NewLoanAmount, Kind::Money, 9, 66},
                               {"oedNumPmts", 4, &Rec::NewPayments, Kind::Count, 6, 157},
                               {"oedNewRate", 5, &Rec::NewRate, Kind::Rate, 2, 81},
-                              {"cbxPossiblePYR", 6, &Rec::PossiblePeriod, Kind::Name, 0, 16},
+                              {"cbxPossiblePYR", 6, &Rec::PossiblePeriod, Kind::Choice, 0, 16},
                               {"oedPoints", 7, &Rec::Points, Kind::Rate, 2, 70},
                               {"oedClosingCosts", 8, &Rec::ClosingCosts, Kind::Money, 9, 75},
                               {"oedPenalty", 9, &Rec::PrepaymentPenalty, Kind::Money, 9, 192},

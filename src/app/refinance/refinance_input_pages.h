@@ -21,7 +21,7 @@ class TMasks;
 // What one field of a refinance input page edits, and how it is shown.
 struct TRefinanceFieldSpec {
     using Rec = calvora::TAdvRefinTransferClass;
-    enum class Kind { Name, Money, Rate, Count };
+    enum class Kind { Name, Choice, Money, Rate, Count };
     using Member =
         std::variant<std::string Rec::*, calvora::ChoiceField Rec::*, std::int16_t Rec::*,
                      float Rec::*, double Rec::*, calvora::Extended Rec::*>;
