@@ -4,6 +4,7 @@
 #include "app/shell/skin_engine.h"
 #include "app/shell/startup.h"
 #include "app_test_support.h"
+#include "calculators/account_info.h"
 
 #include <sstream>
 
@@ -395,6 +396,26 @@ private slots:
         QVERIFY(PendingFileOf(FirstArgument({QStringLiteral("/FROMINSTALL")})).isEmpty());
         QVERIFY(PendingFileOf(FirstArgument({})).isEmpty());
         QVERIFY(IsFromInstall(FirstArgument({QStringLiteral("/FrOmInStAlL")})));
+    }
+
+    // The borrower saved by the details dialog heads the next run's schedules.
+    void theStoredBorrowerIsLoadedAtStart() {
+        QTemporaryDir dir;
+        calvora::TAppInfoEnvironment environment;
+        environment.AppFolder = (dir.path() + QLatin1Char('/')).toStdString();
+        environment.Regional = calvora::TRegionalSettings::UnitedStates();
+        {
+            calvora::TAppInfoXML earlier(environment);
+            earlier.Set(calvora::appkeys::AccountFirstName, std::string("Ann"));
+            earlier.Set(calvora::appkeys::AccountState, std::string("ILL"));
+            earlier.Flush();
+        }
+        const calvora::TAccountInfo before = calvora::SharedAccount();
+        const auto settings = OpenSettings(environment);
+        QCOMPARE(QString::fromStdString(calvora::SharedAccount().FirstName), QStringLiteral("Ann"));
+        // Cut to the field's two characters.
+        QCOMPARE(QString::fromStdString(calvora::SharedAccount().State), QStringLiteral("IL"));
+        calvora::SharedAccount() = before;
     }
 
     void resolutionCheck_data() {

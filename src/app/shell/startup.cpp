@@ -2,6 +2,7 @@
 
 #include "app/shell/main_window.h"
 #include "app/shell/user_prompts.h"
+#include "calculators/buf_account_info.h"
 #include "persistence/app_info_xml.h"
 
 #include <QApplication>
@@ -48,6 +49,8 @@ std::unique_ptr<calvora::TAppInfoXML> OpenSettings(calvora::TAppInfoEnvironment 
     auto settings = std::make_unique<calvora::TAppInfoXML>(std::move(environment));
     if (!settings->LoadProblem().empty())
         UserPrompts::current().warn(nullptr, QString::fromStdString(settings->LoadProblem()));
+    // The borrower last entered in the details dialog heads the printed schedules.
+    calvora::LoadSharedAccount(settings->Fields(), calvora::SharedAccount());
     return settings;
 }
 

@@ -51,7 +51,8 @@ private:
 };
 
 // The settings store of a run. A file that cannot be read is kept aside, the defaults are
-// used and the prompts in use say so; a folder that cannot be used at all raises.
+// used and the prompts in use say so; a folder that cannot be used at all raises. The
+// stored borrower becomes the shared account.
 std::unique_ptr<calvora::TAppInfoXML> OpenSettings(calvora::TAppInfoEnvironment environment);
 
 // The start-up of a run: it checks the screen, creates the main window, hands it the file
