@@ -6,6 +6,7 @@
 #include "app/amortization/amort_settings_form.h"
 #include "app/amortization/amort_window.h"
 #include "app/shell/app_context.h"
+#include "app/shell/help_router.h"
 #include "app/widgets/num_edit.h"
 #include "calc_window_test_support.h"
 
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTime>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLineSeries>
@@ -418,6 +420,23 @@ private slots:
         QCOMPARE(cells.at(int(Column::Interest)), QStringLiteral("500.00"));
         QCOMPARE(cells.at(int(Column::Principal)), QStringLiteral("99.55"));
         QVERIFY(!m_output->copied.first().contains(QLatin1Char('$')));
+    }
+
+    // The loan settings dialog's Help button and F1 on its lists reach their help topics.
+    void loanSettingsHelp() {
+        QList<HelpRouter::Request> requests;
+        HelpRouter::instance().setHandler(
+            [&requests](const HelpRouter::Request& request) { requests << request; });
+        TAmortSimpleSettingsTransferRec record;
+        TAmortSimpleSettingsForm form(record, nullptr);
+        form.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Help)->click();
+        HelpRouter::instance().setHandler({});
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests[0].topic, 330);
+        QCOMPARE(HelpRouter::topicOf(form.methodList()), 12);
+        QCOMPARE(HelpRouter::topicOf(form.yearLengthList()), 45);
+        QCOMPARE(HelpRouter::topicOf(form.pointsList()), 115);
+        QCOMPARE(HelpRouter::topicOf(&form), 330);
     }
 
     void loanSettingsKeepOrHideTheSchedule() {

@@ -1,5 +1,6 @@
 #include "app/amortization/amort_settings_form.h"
 
+#include "app/shell/help_router.h"
 #include "finance/financial_lists.h"
 
 #include <QComboBox>
@@ -22,6 +23,9 @@ QComboBox* MakeList(const std::vector<std::string>& items, int position, const c
     list->setCurrentIndex(position);
     return list;
 }
+
+// The dialog's page of the help, also what F1 shows outside the three lists.
+constexpr int kSettingsHelpTopic = 330;
 
 } // namespace
 
@@ -47,6 +51,12 @@ TAmortSimpleSettingsForm::TAmortSimpleSettingsForm(TAmortSimpleSettingsTransferR
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this,
+            [] { HelpRouter::instance().showTopic(kSettingsHelpTopic); });
+    HelpRouter::setTopic(this, kSettingsHelpTopic);
+    HelpRouter::setTopic(m_method, 12);
+    HelpRouter::setTopic(m_yearLength, 45);
+    HelpRouter::setTopic(m_points, 115);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
