@@ -6,6 +6,8 @@
 #include "app/refinance/refinance_results_page.h"
 #include "app/refinance/refinance_window.h"
 #include "app/shell/app_context.h"
+#include "app/shell/help_catalog.h"
+#include "app/shell/help_router.h"
 #include "app/widgets/num_edit.h"
 #include "calc_window_test_support.h"
 
@@ -498,6 +500,30 @@ private slots:
         QCOMPARE(Number(*window, "oedCurrentRate")->value(), 6.5);
         QCOMPARE(List(*window, "cbxCurrentPYR")->currentIndex(), 3);
         QCOMPARE(List(*window, "cbxPossiblePYR")->currentIndex(), 3);
+    }
+
+    // The Help button opens the window's topic, or the Options page's there; F1 on a field
+    // reaches the field's topic.
+    void helpTopics() {
+        auto window = openWindow();
+        QList<int> topics;
+        HelpRouter::instance().setHandler(
+            [&topics](const HelpRouter::Request& request) { topics << request.topic; });
+        Click(*window, "btnHelp");
+        window->showPage(TadvRefinance::OptionsPage);
+        Click(*window, "btnHelp");
+        HelpRouter::instance().setHandler({});
+        QCOMPARE(topics, (QList<int>{94, 301}));
+        const std::pair<const char*, int> fields[] = {
+            {"edtAssetName", 138},   {"cbxDeductible", 79},       {"oedYearsUntilSale", 80},
+            {"oedDiscountRate", 84}, {"oedPeriodsRemaining", 64}, {"edtPossibleLender", 347},
+            {"oedNumPmts", 157},     {"oedPenalty", 192},         {"btnNext", 175},
+        };
+        for (const auto& [name, topic] : fields)
+            QCOMPARE(HelpRouter::topicFor(window->findChild<QWidget*>(QString::fromLatin1(name))),
+                     topic);
+        QVERIFY(FindHelpTopic(94) != nullptr);
+        QVERIFY(FindHelpTopic(301) != nullptr);
     }
 
     void resetStartsAfresh() {
