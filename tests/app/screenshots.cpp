@@ -1,5 +1,8 @@
 // Renders the main window and its dialogs to PNG files for looking at them (not a test).
 // Usage: calvora_screenshots <output folder> [scale]
+#include "app/amortization/amort_details_form.h"
+#include "app/amortization/amort_settings_form.h"
+#include "app/amortization/amort_window.h"
 #include "app/calculators/calculator_windows.h"
 #include "app/calculators/interest_calc.h"
 #include "app/calculators/loan_calc.h"
@@ -114,6 +117,41 @@ void SaveCalculators(QWidget& owner, const QString& folder) {
     }
 }
 
+// The amortization window with a 30-year schedule, its chart page and its two dialogs.
+void SaveAmortization(QWidget& owner, calvora::TAppInfoXML& settings, const QString& folder) {
+    auto* window = new TcalcAmortSimple(&owner);
+    window->setupWindow({});
+    QTest::qWait(50);
+    window->findChild<TqvNumEdit*>(QStringLiteral("oedPV"))->setValue(250000);
+    window->findChild<TqvNumEdit*>(QStringLiteral("oedNumPmts"))->setValue(360);
+    window->findChild<TqvNumEdit*>(QStringLiteral("oedRate"))->setValue(6.5);
+    window->findChild<QDateEdit*>(QStringLiteral("oedOrgDate"))->setDate(QDate(2026, 3, 1));
+    window->findChild<QDateEdit*>(QStringLiteral("oedFirstPmtDate"))->setDate(QDate(2026, 4, 1));
+    window->calc();
+    Save(*window, folder, QStringLiteral("amortization"));
+    window->selectYearTab(2);
+    Save(*window, folder, QStringLiteral("amortization-year"));
+    window->selectYearTab(0);
+    auto* pages = window->findChild<QTabWidget*>();
+    pages->setCurrentIndex(TcalcAmortSimple::ChartPage);
+    Save(*window, folder, QStringLiteral("amortization-chart"));
+    pages->setCurrentIndex(TcalcAmortSimple::OptionsPage);
+    Save(*window, folder, QStringLiteral("amortization-options"));
+    pages->setCurrentIndex(TcalcAmortSimple::CalculatorPage);
+
+    TAmortSimpleSettingsTransferRec record;
+    TAmortSimpleSettingsForm loanSettings(record, window);
+    Save(loanSettings, folder, QStringLiteral("amortization-loan-settings"));
+    calvora::TAccountInfo borrower;
+    borrower.FirstName = "Ann";
+    borrower.LastName = "Carter";
+    borrower.City = "Springfield";
+    TfrmAmortDetails details(settings, borrower, window->buffer().LoanRec(), window);
+    Save(details, folder, QStringLiteral("amortization-details"));
+    details.reject();
+    window->close();
+}
+
 // The refinance window on each of its five pages, with a plan worked to its verdict.
 void SaveRefinance(QWidget& owner, const QString& folder) {
     auto* window = new TadvRefinance(&owner);
@@ -192,6 +230,7 @@ int main(int argc, char* argv[]) {
         Save(skinDialog, out, QStringLiteral("skin-dialog"));
         App() = AppContext{&settings, nullptr, &skins};
         SaveCalculators(main, out);
+        SaveAmortization(main, settings, out);
         SaveRefinance(main, out);
         App() = AppContext{};
     }
