@@ -420,7 +420,7 @@ void TAppInfoXML::Save() {
     // Written only when it reads back: a file that does not is lost at the next start.
     std::string problem = m_saveRefusal;
     if (problem.empty()) {
-        problem = CheckSavedXml(text.str(), kRootElement);
+        problem = CheckSavedXml(text.str(), kRootElement, kSettingsFileLimit);
     }
     if (problem.empty()) {
         problem = WriteFileAtomically(m_fileName, text.str());

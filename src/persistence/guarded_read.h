@@ -8,9 +8,10 @@ namespace calvora {
 
 /// Largest settings file that is read: 1 MiB (a full one is a few kilobytes).
 inline constexpr std::size_t kSettingsFileLimit = std::size_t{1} << 20;
-/// Largest data file (.bam, .ref) or skin file that is read: 16 MiB. The longest
-/// schedule (32767 rows of about 800 bytes each) stays well below it.
-inline constexpr std::size_t kDataFileLimit = std::size_t{16} << 20;
+/// Largest data file (.bam, .ref) or skin file that is read: 64 MiB. The longest
+/// schedule (32767 daily rows of about 800 bytes each, 26 MB) stays well below it,
+/// with room for rows whose numbers are written at full length.
+inline constexpr std::size_t kDataFileLimit = std::size_t{64} << 20;
 
 /// Why a guarded read gave no bytes.
 enum class TReadRefusal {
@@ -23,7 +24,7 @@ enum class TReadRefusal {
 
 /// What a guarded read found: the bytes, or why there are none and a sentence
 /// for the user that says it ("it is a folder, not a file", "it is larger than
-/// 16 MiB, the most a data file may hold").
+/// 64 MiB, the most a file of its kind may hold").
 struct TGuardedRead {
     std::string Bytes;
     TReadRefusal Refusal = TReadRefusal::None;
@@ -40,7 +41,7 @@ struct TGuardedRead {
 /// anything the file system does; std::bad_alloc may pass.
 TGuardedRead ReadFileGuarded(const std::filesystem::path& file, std::size_t limit);
 
-/// "1 MiB", "16 MiB", or a byte count when the limit is no whole number of MiB.
+/// "1 MiB", "64 MiB", or a byte count when the limit is no whole number of MiB.
 std::string SizeLimitText(std::size_t limit);
 
 } // namespace calvora

@@ -204,7 +204,8 @@ std::string SaveXmlDocument(const std::filesystem::path& path, const TXmlDocumen
     TStringWriter text;
     document.save(text, "\t", pugi::format_indent, pugi::encoding_utf8);
     // Written only when it reads back, so a save never leaves a file that cannot be opened.
-    if (std::string problem = CheckSavedXml(text.Text, kind.Root); !problem.empty()) {
+    if (std::string problem = CheckSavedXml(text.Text, kind.Root, kDataFileLimit);
+        !problem.empty()) {
         return problem;
     }
     RemoveStaleTemporaryFiles(path);

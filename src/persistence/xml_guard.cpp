@@ -1,5 +1,6 @@
 #include "persistence/xml_guard.h"
 
+#include "persistence/guarded_read.h"
 #include "persistence/text_encoding.h"
 
 #include <functional>
@@ -132,7 +133,11 @@ void StripNonXmlCharacters(pugi::xml_document& document) {
     });
 }
 
-std::string CheckSavedXml(std::string_view text, std::string_view root) {
+std::string CheckSavedXml(std::string_view text, std::string_view root, std::size_t sizeLimit) {
+    if (text.size() > sizeLimit) {
+        return "the text to save is larger than " + SizeLimitText(sizeLimit) +
+               ", more than can be read again";
+    }
     if (!IsValidUtf8(text)) {
         return "the text to save is not well-formed UTF-8";
     }

@@ -26,8 +26,9 @@ void StripNonXmlCharacters(pugi::xml_document& document);
 
 /// Reads the text of a document about to be saved back in memory: empty when it
 /// is well-formed UTF-8 XML with `root` as its document element, holds only
-/// characters XML 1.0 allows (also as character references) and nests no deeper
-/// than kXmlDepthLimit; otherwise why not.
-std::string CheckSavedXml(std::string_view text, std::string_view root);
+/// characters XML 1.0 allows (also as character references), nests no deeper
+/// than kXmlDepthLimit and is no longer than `sizeLimit`, the most its reader
+/// takes; otherwise why not.
+std::string CheckSavedXml(std::string_view text, std::string_view root, std::size_t sizeLimit);
 
 } // namespace calvora

@@ -249,7 +249,7 @@ TEST(CalvoraCalcHostile, LoadRefusesWhatIsNoDataFile) {
             {dir, "it is a folder, not a file"},
             {pipe, "it is a named pipe, not a file"},
             {zero, "it is a device, not a file"},
-            {big, "it is larger than 16 MiB"},
+            {big, "it is larger than 64 MiB"},
             {entity, refinance ? "Version Mismatch" : "'&secret;' is not a valid"},
             {truncated, refinance ? "Version Mismatch" : "not a well-formed XML document"},
         };
@@ -263,6 +263,21 @@ TEST(CalvoraCalcHostile, LoadRefusesWhatIsNoDataFile) {
             EXPECT_FALSE(Contains(run.Err, "root:")) << run.Err; // nothing of /etc/passwd
         }
     }
+}
+
+// The longest schedule there is (32767 daily payments, 26 MB as a file) is saved
+// and read again: the size limit of data files leaves room for every real file.
+TEST(CalvoraCalcHostile, LongestScheduleFileIsReadAgain) {
+    ScratchFolder folder;
+    const std::string file = (folder.Path / "longest.bam").string();
+    const Outcome saved = Calc({"schedule", "--amount", "999999999", "--periods", "32767", "--rate",
+                                "6", "--frequency", "daily", "--save", file},
+                               {"", ">/dev/null"});
+    ASSERT_EQ(saved.Status, 0) << saved.Err;
+    EXPECT_GT(std::filesystem::file_size(file), 20'000'000u);
+    const Outcome loaded = Calc({"schedule", "--load", file}, {"", ">/dev/null"});
+    EXPECT_EQ(loaded.Status, 0) << loaded.Err;
+    EXPECT_EQ(loaded.Err, "");
 }
 
 } // namespace

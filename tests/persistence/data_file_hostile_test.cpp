@@ -88,7 +88,7 @@ TEST(DataFileHostile, ReadersRefuseWhatIsNoDataFile) {
              EXPECT_EQ(::truncate((base / "big.ref").c_str(), 100'000'000), 0);
              return base / "big.ref";
          },
-         "it is larger than 16 MiB"},
+         "it is larger than 64 MiB"},
         {"elements nested 1000 deep",
          [&] {
              WriteBytes(base / "deep.ref", RefinanceText(Nested(1000)));

@@ -83,7 +83,7 @@ TEST(GuardedRead, UnreadableFileIsReportedAsSuch) {
 
 TEST(GuardedRead, LimitsAreNamedInMiB) {
     EXPECT_EQ(SizeLimitText(kSettingsFileLimit), "1 MiB");
-    EXPECT_EQ(SizeLimitText(kDataFileLimit), "16 MiB");
+    EXPECT_EQ(SizeLimitText(kDataFileLimit), "64 MiB");
     EXPECT_EQ(SizeLimitText(1000), "1000 bytes");
     // A sparse file of 100 MB is refused by its size, without reading it.
     testing::TSettingsFolder folder;
@@ -92,7 +92,7 @@ TEST(GuardedRead, LimitsAreNamedInMiB) {
     ASSERT_EQ(::truncate(big.c_str(), 100'000'000), 0);
     const TGuardedRead read = ReadFileGuarded(big, kDataFileLimit);
     EXPECT_EQ(read.Refusal, TReadRefusal::TooLarge);
-    EXPECT_NE(read.Problem.find("16 MiB"), std::string::npos) << read.Problem;
+    EXPECT_NE(read.Problem.find("64 MiB"), std::string::npos) << read.Problem;
     std::string bytes;
     EXPECT_FALSE(ReadWholeFile(big, bytes));
 }

@@ -1,5 +1,6 @@
 #include "persistence/app_info_xml.h"
 #include "persistence/atomic_file.h"
+#include "persistence/guarded_read.h"
 #include "settings_test_folder.h"
 
 #include <algorithm>
@@ -300,6 +301,17 @@ TEST_F(SettingsHostileTest, LinkedSettingsFileIsSavedThroughTheLink) {
     }
     EXPECT_TRUE(std::filesystem::is_symlink(Folder.SettingsFile()));
     EXPECT_TRUE(Contains(testing::TSettingsFolder::ReadText(real), "Arlington"));
+}
+
+// A save that would be larger than the reader takes (1 MiB) is not made: the
+// next start would otherwise find the file damaged and lose every setting.
+TEST_F(SettingsHostileTest, SaveBeyondTheReadLimitIsRefused) {
+    auto settings = Open();
+    const std::string before = Folder.FileText();
+    settings->WriteString("Account", "AccountCity", std::string(kSettingsFileLimit, 'x'));
+    EXPECT_TRUE(Contains(settings->SaveProblem(), "larger than 1 MiB")) << settings->SaveProblem();
+    EXPECT_EQ(Folder.FileText(), before);
+    EXPECT_EQ(Open()->LoadProblem(), "");
 }
 
 // A settings file the user made read-only is read, and not replaced.

@@ -57,10 +57,12 @@ TEST(XmlGuard, SavedTextMustReadBack) {
         {"<Calvora A=\"&#x1F;\"/>", "character XML 1.0 cannot hold"},
         {"<Calvora><A>\xFC</A></Calvora>", "not well-formed UTF-8"},
         {"<Calvora>" + Nested(40) + "</Calvora>", "nests deeper than 32"},
+        // More than its reader takes would be lost at the next start.
+        {"<Calvora><A>" + std::string(1000, 'x') + "</A></Calvora>", "larger than 1000 bytes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text.substr(0, 80));
-        const std::string problem = CheckSavedXml(c.Text, "Calvora");
+        const std::string problem = CheckSavedXml(c.Text, "Calvora", 1000);
         if (*c.Problem == '\0')
             EXPECT_EQ(problem, "");
         else
