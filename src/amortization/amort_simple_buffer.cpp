@@ -97,12 +97,15 @@ void TbufSimpleAmort::Calculate() {
     const int paymentFrequency = m_transfer.PaymentPeriod.Index + 1;
     const int compounding = m_transfer.Compounding.Index;
     if (!IsPeriodicFrequency(paymentFrequency))
-        RaiseCashScheduleError(1046);
+        RaiseCashScheduleError(1046, "amortization: payment period row " +
+                                         DetailValue(m_transfer.PaymentPeriod.Index) +
+                                         " is not a periodic frequency");
     if (compounding < fqContinuous || compounding > fqExact)
         RaiseCashScheduleError(1012);
     // A negative count would reach the engine as its mark of an unknown count.
     if (m_transfer.Periods < 0 || m_transfer.Periods > INT16_MAX)
-        RaiseCashScheduleError(1046);
+        RaiseCashScheduleError(1046, "amortization: periods " + DetailValue(m_transfer.Periods) +
+                                         " outside 0..32767");
 
     const bool noInterest = m_amortMethod == amNoInterest;
     const Extended annualRate = noInterest ? 0 : m_transfer.AnnualRate;

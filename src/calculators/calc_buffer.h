@@ -376,7 +376,8 @@ void OpenCalculatorValues(Buf& buffer, std::string_view section,
     if (buffer.Options().LastEntered) {
         try {
             buffer.LoadLastEntered(section);
-        } catch (const std::exception&) {
+        } catch (const ECalvoraError&) {
+            // An unreadable stored value; anything else (out of memory) passes on.
             buffer.ChooseLocalDefaults();
         }
     }

@@ -1,3 +1,4 @@
+#include "amortization/amort_simple_buffer.h"
 #include "calculators/accelerated_pmt_equation.h"
 #include "calculators/balloon_pmt_equation.h"
 #include "calculators/loan_equation.h"
@@ -50,6 +51,31 @@ TEST(ErrorDetailTest, EachInvalidInputsCheckNamesItselfAndItsValue) {
          "down payment: price unknown with down fraction 1 of 1 or more"},
         {"an event that is neither a loan nor a payment", [] { CashFlowSign(7); },
          "event sign: event kind 7 neither loan nor payment"},
+        {"amortization schedule with a negative number of payments",
+         [] {
+             TAccountInfo account;
+             TbufSimpleAmort buffer(account);
+             TcalcAmortSimpleTransferRec values = buffer.Transfer();
+             values.Amount = 1000;
+             values.AnnualRate = 12;
+             values.Periods = -1;
+             buffer.SetTransfer(values);
+             buffer.Calculate();
+         },
+         "amortization: periods -1 outside 0..32767"},
+        {"amortization schedule paid at a non-periodic frequency",
+         [] {
+             TAccountInfo account;
+             TbufSimpleAmort buffer(account);
+             TcalcAmortSimpleTransferRec values = buffer.Transfer();
+             values.Amount = 1000;
+             values.AnnualRate = 12;
+             values.Periods = 3;
+             values.PaymentPeriod.Index = 40;
+             buffer.SetTransfer(values);
+             buffer.Calculate();
+         },
+         "amortization: payment period row 40 is not a periodic frequency"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
