@@ -56,6 +56,21 @@ public:
 const std::vector<std::string> kScheduleLoan = {"schedule", "--amount", "100000", "--periods",
                                                 "360",      "--rate",   "6"};
 
+// AddressSanitizer reserves terabytes of address space at start and stops the
+// program on an allocation that fails instead of throwing, so a limit on the
+// address space cannot be tried under it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 TEST(CalvoraCalcHostile, BrokenSurroundingsEndWithAMessageAndStatusOne) {
     struct Case {
         const char* Name;
@@ -77,6 +92,8 @@ TEST(CalvoraCalcHostile, BrokenSurroundingsEndWithAMessageAndStatusOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
+        if (kAddressSanitizer && c.How.Prefix.starts_with("ulimit"))
+            continue;
         const Outcome run = Calc(c.Args, c.How);
         EXPECT_EQ(run.Status, 1);
         EXPECT_EQ(LineCount(run.Err), 1u) << run.Err;
