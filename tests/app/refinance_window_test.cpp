@@ -429,12 +429,14 @@ private slots:
     }
 
     void unsavedEditsOfANamedFileAskBeforeClosing_data() {
-        QTest::addColumn<bool>("answer");
-        QTest::newRow("no") << false;
-        QTest::newRow("yes") << true;
+        QTest::addColumn<int>("answer");
+        QTest::newRow("no") << int(QMessageBox::No);
+        QTest::newRow("yes") << int(QMessageBox::Yes);
+        QTest::newRow("cancel") << int(QMessageBox::Cancel);
     }
+    // Yes saves, No closes without saving, Cancel keeps the window open with the edit.
     void unsavedEditsOfANamedFileAskBeforeClosing() {
-        QFETCH(bool, answer);
+        QFETCH(int, answer);
         QTemporaryDir dir;
         const QString plan = dir.filePath(QStringLiteral("plan.ref"));
         auto window = calculated();
@@ -443,11 +445,18 @@ private slots:
         QVERIFY(m_prompts->asked.isEmpty());
         window = openWindow(plan);
         Number(*window, "oedClosingCosts")->setValue(4200);
-        m_prompts->answer = answer;
-        QVERIFY(window->close());
+        m_prompts->choice = static_cast<QMessageBox::StandardButton>(answer);
+        window->show();
+        QCOMPARE(window->close(), answer != QMessageBox::Cancel);
         QCOMPARE(m_prompts->asked, QStringList{QStringLiteral("Do you want to save changes?")});
+        if (answer == QMessageBox::Cancel) {
+            QCOMPARE(Number(*window, "oedClosingCosts")->value(), 4200.0);
+            m_prompts->choice = QMessageBox::No;
+            QVERIFY(window->close());
+        }
         auto reopened = openWindow(plan);
-        QCOMPARE(Number(*reopened, "oedClosingCosts")->value(), answer ? 4200.0 : 2500.0);
+        QCOMPARE(Number(*reopened, "oedClosingCosts")->value(),
+                 answer == QMessageBox::Yes ? 4200.0 : 2500.0);
     }
 
     // With "Last.ref" in the program's folder a new window opens and calculates it, lists

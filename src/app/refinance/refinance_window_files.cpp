@@ -122,13 +122,17 @@ bool TadvRefinance::openFile(const QString& path) {
     return true;
 }
 
+// Yes saves and goes on only when the plan was written; No goes on without saving; Cancel
+// stays with the edited plan.
 bool TadvRefinance::askToSave() {
     if (!m_modified)
         return true;
-    if (!UserPrompts::current().ask(this, tr("Do you want to save changes?"),
-                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes))
+    const QMessageBox::StandardButton answer = UserPrompts::current().choose(
+        this, tr("Do you want to save changes?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
+    if (answer == QMessageBox::No)
         return true;
-    return save();
+    return answer == QMessageBox::Yes && save();
 }
 
 void TadvRefinance::open() {
