@@ -1,6 +1,8 @@
 // Skin files: parsing, the shipped skins, class mappings and switching on and off.
 #include "app/shell/skin_engine.h"
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -37,6 +39,22 @@ private slots:
     void refusesFilesThatAreNoSkins() {
         QFETCH(QString, text);
         QVERIFY(!TSkinEngine::parseSkin(text));
+    }
+
+    // A skin named by the user that is a folder, a pipe with no writer or a device gives
+    // nothing at once instead of blocking the program.
+    void filesThatAreNoFilesAreRefusedWithoutWaiting() {
+        QTemporaryDir dir;
+        const QString pipe = dir.filePath(QStringLiteral("pipe.skn"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const QString zero = dir.filePath(QStringLiteral("zero.skn"));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), zero));
+        TSkinEngine engine;
+        for (const QString& path : {dir.path(), pipe, zero}) {
+            QVERIFY2(!TSkinEngine::readSkinFile(path), qPrintable(path));
+            QVERIFY2(!engine.loadSkinFile(path), qPrintable(path));
+        }
+        QVERIFY(!engine.skin());
     }
 
     void shippedSkinsParse() {

@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -157,18 +156,16 @@ void TfrmSkin::chooseOtherSkin() {
 
 void TfrmSkin::showPreview(const QString& path) {
     std::optional<SkinData> skin;
-    if (!path.isEmpty()) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly | QIODevice::Text))
-            skin = TSkinEngine::parseSkin(QString::fromUtf8(file.readAll()));
-    }
+    if (!path.isEmpty())
+        skin = TSkinEngine::readSkinFile(path);
     m_sample->setStyleSheet(skin ? skin->styleSheet : QString());
     m_sample->setPalette(skin && skin->hasPalette ? skin->palette : palette());
     const QString picture = path.isEmpty()
                                 ? QString()
                                 : QFileInfo(path).path() + QLatin1Char('/') +
                                       QFileInfo(path).completeBaseName() + QStringLiteral(".jpg");
-    const QPixmap pixmap(picture);
+    // Only a plain file: a pipe named like the picture would block the dialog.
+    const QPixmap pixmap = QFileInfo(picture).isFile() ? QPixmap(picture) : QPixmap();
     m_picture->setPixmap(pixmap.isNull() ? QPixmap()
                                          : pixmap.scaledToWidth(320, Qt::SmoothTransformation));
     m_picture->setVisible(!pixmap.isNull());

@@ -82,14 +82,18 @@ std::optional<SkinData> TSkinEngine::parseSkin(const QString& text) {
     return skin;
 }
 
-bool TSkinEngine::loadSkinFile(const QString& path) {
+std::optional<SkinData> TSkinEngine::readSkinFile(const QString& path) {
     // A pipe, a device or a huge file named as a skin must not hang or fill the program.
     const calvora::TGuardedRead file =
         calvora::ReadFileGuarded(QFile::encodeName(path).toStdString(), calvora::kDataFileLimit);
     if (!file)
-        return false;
-    std::optional<SkinData> skin =
-        parseSkin(QString::fromUtf8(file.Bytes.data(), static_cast<qsizetype>(file.Bytes.size())));
+        return std::nullopt;
+    return parseSkin(
+        QString::fromUtf8(file.Bytes.data(), static_cast<qsizetype>(file.Bytes.size())));
+}
+
+bool TSkinEngine::loadSkinFile(const QString& path) {
+    std::optional<SkinData> skin = readSkinFile(path);
     if (!skin)
         return false;
     m_skin = std::move(skin);

@@ -39,6 +39,9 @@ public:
     // Parses the text of a skin file; nothing when it has no [Skin] section, no name or
     // an unreadable face colour.
     static std::optional<SkinData> parseSkin(const QString& text);
+    // Reads and parses a skin file through the guarded read (a pipe, a device or a huge file
+    // gives nothing, without waiting); none when it cannot be read or parsed.
+    static std::optional<SkinData> readSkinFile(const QString& path);
 
     // Loads a skin file; false (and nothing changed) when it cannot be read or parsed.
     bool loadSkinFile(const QString& path);
