@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -396,6 +397,27 @@ private slots:
         QVERIFY(PendingFileOf(FirstArgument({QStringLiteral("/FROMINSTALL")})).isEmpty());
         QVERIFY(PendingFileOf(FirstArgument({})).isEmpty());
         QVERIFY(IsFromInstall(FirstArgument({QStringLiteral("/FrOmInStAlL")})));
+    }
+
+    // The installer's run fails, with the reason told, when the settings cannot be written
+    // (here a folder stands where the settings file belongs).
+    void anInstallerRunWithoutSettingsFails() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Calvora.xml")));
+        calvora::TAppInfoEnvironment environment;
+        environment.AppFolder = (dir.path() + QLatin1Char('/')).toStdString();
+        environment.Regional = calvora::TRegionalSettings::UnitedStates();
+        const QStringList arguments{QStringLiteral("/FROMINSTALL")};
+        std::ostringstream console;
+        int result = 0;
+        {
+            const StartupPrompts prompts(arguments, console);
+            const auto settings = OpenSettings(environment);
+            result = RunCalvora(arguments, *settings, *m_skins, QSize(1280, 800));
+        }
+        QCOMPARE(result, 1);
+        QVERIFY(!console.str().empty());
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("Calvora.xml"))).isDir());
     }
 
     // The borrower saved by the details dialog heads the next run's schedules.
