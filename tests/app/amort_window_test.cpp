@@ -452,9 +452,16 @@ private slots:
         QCOMPARE(window->statusText(4), QStringLiteral("Last: 360"));
     }
 
-    // An edited loan kept in a file is offered for saving before another file opens; the
-    // answer No opens the other file without writing the first.
+    // An edited loan kept in a file is offered for saving before another file opens: No
+    // opens the other file without writing the first; Cancel keeps the edited loan with its
+    // file and, asked again at closing, the window.
+    void anEditedLoanIsOfferedForSaving_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("no") << int(QMessageBox::No);
+        QTest::newRow("cancel") << int(QMessageBox::Cancel);
+    }
     void anEditedLoanIsOfferedForSaving() {
+        QFETCH(int, answer);
         QTemporaryDir dir;
         const QString first = dir.filePath(QStringLiteral("first.bam"));
         const QString second = dir.filePath(QStringLiteral("second.bam"));
@@ -462,28 +469,17 @@ private slots:
         QVERIFY(window->saveAsFile(second));
         QVERIFY(window->saveAsFile(first));
         window->findChild<TqvNumEdit*>("oedPV")->setValue(70000);
-        m_prompts->answer = false;
+        m_prompts->choice = static_cast<QMessageBox::StandardButton>(answer);
         window->openNamedFile(second);
         QCOMPARE(m_prompts->asked.size(), 1);
         QVERIFY(m_prompts->asked.first().startsWith(
             QStringLiteral("There is an active unsaved loan.")));
-        QCOMPARE(window->currentFile(), second);
-        QCOMPARE(window->findChild<TqvNumEdit*>("oedPV")->value(), 100000.0);
-        QVERIFY(!window->unsaved());
-    }
-
-    // Cancel keeps the edited loan and its file, whether another file was to open or the
-    // window to close.
-    void cancelKeepsTheEditedLoan() {
-        QTemporaryDir dir;
-        const QString first = dir.filePath(QStringLiteral("first.bam"));
-        const QString second = dir.filePath(QStringLiteral("second.bam"));
-        auto window = calculated(*this);
-        QVERIFY(window->saveAsFile(second));
-        QVERIFY(window->saveAsFile(first));
-        window->findChild<TqvNumEdit*>("oedPV")->setValue(70000);
-        m_prompts->choice = QMessageBox::Cancel;
-        window->openNamedFile(second);
+        if (answer == QMessageBox::No) {
+            QCOMPARE(window->currentFile(), second);
+            QCOMPARE(window->findChild<TqvNumEdit*>("oedPV")->value(), 100000.0);
+            QVERIFY(!window->unsaved());
+            return;
+        }
         QCOMPARE(window->currentFile(), first);
         QCOMPARE(window->findChild<TqvNumEdit*>("oedPV")->value(), 70000.0);
         QVERIFY(window->unsaved());

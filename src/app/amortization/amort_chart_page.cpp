@@ -35,6 +35,16 @@ void Clear(QChart* chart) {
     }
 }
 
+// A left axis of whole amounts from 0 to a round value above `highest`.
+void AddMoneyAxis(QChart* chart, QAbstractSeries* series, double highest) {
+    auto* money = new QValueAxis(chart);
+    money->setRange(0, highest);
+    money->setLabelFormat(QStringLiteral("%.0f"));
+    money->applyNiceNumbers();
+    chart->addAxis(money, Qt::AlignLeft);
+    series->attachAxis(money);
+}
+
 } // namespace
 
 TAmortChartPage::TAmortChartPage(QWidget* parent)
@@ -88,12 +98,7 @@ void TAmortChartPage::showBalance(const calvora::TAmortChartData& data) {
     dates->setTickCount(std::min<int>(11, static_cast<int>(data.Years.size()) + 1));
     chart->addAxis(dates, Qt::AlignBottom);
     series->attachAxis(dates);
-    auto* money = new QValueAxis(chart);
-    money->setRange(0, highest);
-    money->setLabelFormat(QStringLiteral("%.0f"));
-    money->applyNiceNumbers();
-    chart->addAxis(money, Qt::AlignLeft);
-    series->attachAxis(money);
+    AddMoneyAxis(chart, series, highest);
 }
 
 void TAmortChartPage::showYears(const calvora::TAmortChartData& data) {
@@ -123,10 +128,5 @@ void TAmortChartPage::showYears(const calvora::TAmortChartData& data) {
     years->append(labels);
     chart->addAxis(years, Qt::AlignBottom);
     series->attachAxis(years);
-    auto* money = new QValueAxis(chart);
-    money->setRange(0, highest);
-    money->setLabelFormat(QStringLiteral("%.0f"));
-    money->applyNiceNumbers();
-    chart->addAxis(money, Qt::AlignLeft);
-    series->attachAxis(money);
+    AddMoneyAxis(chart, series, highest);
 }
