@@ -6,7 +6,9 @@
 #include "app/calculators/calc_field.h"
 #include "app/shell/app_context.h"
 #include "app/shell/help_router.h"
+#include "app/shell/recent_files_menu.h"
 #include "app/shell/skin_engine.h"
+#include "app/shell/tool_window_places.h"
 #include "app/shell/user_prompts.h"
 #include "app/widgets/num_edit.h"
 #include "finance/financial_lists.h"
@@ -27,7 +29,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -106,17 +107,14 @@ void TcalcAmortSimple::setupWindow(const ToolWindowSetup& setup) {
     m_pendingFile = setup.pendingDataFile;
     setWindowTitle(m_title + QLatin1Char(' ') + QString::number(setup.copy));
     m_buffer.SetTitle(windowTitle().toStdString());
-    if (setup.restorePositions) {
-        const QRect screen = QGuiApplication::primaryScreen() != nullptr
-                                 ? QGuiApplication::primaryScreen()->availableGeometry()
-                                 : QRect(0, 0, 1024, 768);
-        const calvora::TBounds current{x(), y(), width(), height()};
-        const calvora::TBounds bounds =
-            m_settings.ReadBounds((m_section + QString::number(setup.copy)).toStdString(), current,
-                                  screen.width(), screen.height());
-        setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
-    }
+    if (setup.restorePositions)
+        setGeometry(StoredWindowBounds(
+            m_settings, (m_section + QString::number(setup.copy)).toStdString(), geometry()));
     TToolWindow::setupWindow(setup);
+}
+
+QAction* TcalcAmortSimple::recentFileItem(int slot) const {
+    return m_recent->item(static_cast<std::size_t>(slot));
 }
 
 QString TcalcAmortSimple::quickFile() const {
@@ -124,13 +122,7 @@ QString TcalcAmortSimple::quickFile() const {
 }
 
 QString TcalcAmortSimple::dataFolder() const {
-    std::string folder = m_settings.Fields().DataPath;
-    if (folder.empty())
-        folder = m_settings.DefaultDataPath();
-    QString path = Text(folder);
-    if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')))
-        path += QLatin1Char('/');
-    return path;
+    return DataFolderPath(m_settings);
 }
 
 std::string TcalcAmortSimple::dateMask() const {
@@ -153,12 +145,8 @@ void TcalcAmortSimple::buildMenus(QWidget* holder) {
     file->addSeparator();
     m_printItem = file->addAction(tr("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P), this,
                                   &TcalcAmortSimple::print);
-    m_recentSeparator = file->addSeparator();
-    for (std::size_t i = 0; i < m_recentItems.size(); ++i) {
-        m_recentItems[i] = file->addAction(QString());
-        connect(m_recentItems[i], &QAction::triggered, this,
-                [this, i] { openNamedFile(Text(m_buffer.RecentFiles()[i])); });
-    }
+    m_recent = std::make_unique<RecentFilesMenu>(
+        *file, this, [this](const QString& path) { openNamedFile(path); });
     file->addSeparator();
     file->addAction(tr("E&xit"), this, &TcalcAmortSimple::closeWindow);
     QMenu* edit = bar->addMenu(tr("Edit"));

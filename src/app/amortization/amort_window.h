@@ -21,6 +21,7 @@ class QTabBar;
 class QTabWidget;
 class QTableView;
 class QWidget;
+class RecentFilesMenu;
 class TAmortChartPage;
 class TAmortRowsModel;
 class TqvNumEdit;
@@ -60,9 +61,7 @@ public:
     QString statusText(int panel) const;
     // Annual totals then running totals (payments, principal, interest) as shown.
     QStringList totalsTexts() const;
-    QAction* recentFileItem(int slot) const {
-        return m_recentItems.at(static_cast<std::size_t>(slot));
-    }
+    QAction* recentFileItem(int slot) const;
 
 public slots:
     void calc();
@@ -175,8 +174,7 @@ private:
     std::vector<QWidget*> m_withResults;
     QStatusBar* m_status = nullptr;
     std::array<QLabel*, 4> m_panels{};
-    std::array<QAction*, 4> m_recentItems{};
-    QAction* m_recentSeparator = nullptr;
+    std::unique_ptr<RecentFilesMenu> m_recent;
     QAction* m_printItem = nullptr;
     QAction* m_csvItem = nullptr;
     std::vector<QMenu*> m_menus;

@@ -7,6 +7,7 @@
 #include "app/amortization/amort_rows_model.h"
 #include "app/amortization/amort_window.h"
 #include "app/calculators/calc_window_output.h"
+#include "app/shell/recent_files_menu.h"
 #include "app/shell/user_prompts.h"
 #include "app/widgets/num_edit.h"
 #include "calculators/calc_buffer.h"
@@ -31,7 +32,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QUrl>
 
 namespace {
 
@@ -268,14 +268,7 @@ void TcalcAmortSimple::rememberRecentFile(const QString& path) {
 }
 
 void TcalcAmortSimple::showRecentFiles() {
-    bool any = false;
-    for (std::size_t i = 0; i < m_recentItems.size(); ++i) {
-        const QString entry = Text(m_buffer.RecentFiles()[i]);
-        m_recentItems[i]->setText(QStringLiteral("%1. %2").arg(i + 1).arg(entry));
-        m_recentItems[i]->setVisible(!entry.isEmpty());
-        any = any || !entry.isEmpty();
-    }
-    m_recentSeparator->setVisible(any);
+    m_recent->show(m_buffer.RecentFiles());
 }
 
 void TcalcAmortSimple::dragEnterEvent(QDragEnterEvent* event) {
@@ -284,10 +277,10 @@ void TcalcAmortSimple::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void TcalcAmortSimple::dropEvent(QDropEvent* event) {
-    const QList<QUrl> urls = event->mimeData()->urls();
     event->acceptProposedAction();
-    if (!urls.isEmpty() && urls.first().isLocalFile())
-        openNamedFile(urls.first().toLocalFile());
+    const QString path = FirstDroppedFile(*event->mimeData());
+    if (!path.isEmpty())
+        openNamedFile(path);
 }
 
 // ---- output ----------------------------------------------------------------------------------
