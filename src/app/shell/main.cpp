@@ -2,6 +2,7 @@
 // handler, then the run.
 #include "app/shell/app_context.h"
 #include "app/shell/help_router.h"
+#include "app/shell/single_instance.h"
 #include "app/shell/skin_engine.h"
 #include "app/shell/startup.h"
 #include "app/shell/tool_window.h"
@@ -43,6 +44,14 @@ int main(int argc, char* argv[]) {
     environment.Regional = regional.Current();
     environment.Owner = &owner;
 
+    // A start while the program runs on the same settings hands its file over and ends here,
+    // before it reads or writes the settings file. The installer's run stays on its own.
+    SingleInstance instance(
+        SingleInstance::serverNameFor(QString::fromStdString(environment.AppFolder.string())));
+    const StartupArgument first = FirstArgument(arguments);
+    if (!IsFromInstall(first) && instance.start(first.given) == SingleInstance::Role::Second)
+        return 0;
+
     std::unique_ptr<calvora::TAppInfoXML> settings;
     try {
         settings = OpenSettings(environment);
@@ -65,7 +74,7 @@ int main(int argc, char* argv[]) {
 
     int code = 1;
     try {
-        code = RunCalvora(arguments, *settings, skins, screenSize);
+        code = RunCalvora(arguments, *settings, skins, screenSize, &instance);
     } catch (const std::exception& error) {
         UserPrompts::current().fail(nullptr, QString::fromUtf8(error.what()));
     }

@@ -1,6 +1,7 @@
 #include "app/shell/startup.h"
 
 #include "app/shell/main_window.h"
+#include "app/shell/single_instance.h"
 #include "app/shell/user_prompts.h"
 #include "calculators/buf_account_info.h"
 #include "persistence/app_info_xml.h"
@@ -65,6 +66,15 @@ QString ResolutionWarningText() {
                           "This message will not display after 5 times.");
 }
 
+void BringForward(TfrmCalvoraMain& main, const QString& path) {
+    if (main.isMinimized())
+        main.showNormal();
+    main.raise();
+    main.activateWindow();
+    if (!path.isEmpty())
+        main.openDataFile(path);
+}
+
 TfrmMain::TfrmMain(const QStringList& arguments, calvora::TAppInfoXML& settings, TSkinEngine& skins,
                    QSize screen) {
     const StartupArgument argument = FirstArgument(arguments);
@@ -87,12 +97,17 @@ bool TfrmMain::activate() {
 }
 
 int RunCalvora(const QStringList& arguments, calvora::TAppInfoXML& settings, TSkinEngine& skins,
-               QSize screen) {
+               QSize screen, SingleInstance* instance) {
     int code = 0;
     bool fromInstall = false;
     {
         TfrmMain startup(arguments, settings, skins, screen);
         fromInstall = startup.fromInstall();
+        if (instance != nullptr) {
+            TfrmCalvoraMain* main = &startup.mainWindow();
+            QObject::connect(instance, &SingleInstance::activationRequested, main,
+                             [main](const QString& path) { BringForward(*main, path); });
+        }
         if (startup.activate())
             code = QApplication::exec();
     }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+class SingleInstance;
 class TSkinEngine;
 class TfrmCalvoraMain;
 
@@ -74,7 +75,12 @@ private:
     std::unique_ptr<TfrmCalvoraMain> m_main;
 };
 
+// A later start's request: the main window comes forward and opens `path` (when not empty)
+// in its tool.
+void BringForward(TfrmCalvoraMain& main, const QString& path);
+
 // A whole run after the settings exist: start-up, the event loop while the main window is
-// open, then the run counter raised. Returns the exit code.
+// open, then the run counter raised. Returns the exit code. Files a later start hands to
+// `instance` (when given) open in the main window, which comes forward.
 int RunCalvora(const QStringList& arguments, calvora::TAppInfoXML& settings, TSkinEngine& skins,
-               QSize screen);
+               QSize screen, SingleInstance* instance = nullptr);
