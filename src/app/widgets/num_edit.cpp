@@ -1,6 +1,7 @@
 #include "app/widgets/num_edit.h"
 
 #include "app/shell/app_context.h"
+#include "app/widgets/num_edit_accessible.h"
 #include "app/widgets/num_edit_digits.h"
 #include "persistence/masks_unit.h"
 
@@ -31,6 +32,7 @@ TqvNumEdit::TqvNumEdit(QWidget* parent)
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::IBeamCursor);
+    InstallNumEditAccessibility();
     if (App().masks != nullptr)
         m_symbols = numedit::SymbolsOf(App().masks->Symbols());
 }
@@ -42,6 +44,7 @@ void TqvNumEdit::setNumericValue(long double value) {
     m_focusValue = value;
     update();
     emit valueChanged(static_cast<double>(m_value));
+    AnnounceNumEditValue(this);
 }
 
 void TqvNumEdit::changeValue(long double value) {
@@ -49,6 +52,7 @@ void TqvNumEdit::changeValue(long double value) {
         return;
     m_value = value;
     emit valueChanged(static_cast<double>(m_value));
+    AnnounceNumEditValue(this);
 }
 
 void TqvNumEdit::setEditFormat(const TEzEditFormat& format) {
