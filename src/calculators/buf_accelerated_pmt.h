@@ -44,7 +44,5 @@ public:
     static Shape MakeShape();
 };
 
-/// The accelerated payment buffer values that calculated last.
-inline TLatestCalculation<TcalcAccPmtTransferRec> LastAccPmtCalculation;
 
 } // namespace calvora

@@ -27,7 +27,5 @@ public:
     static Shape MakeShape();
 };
 
-/// The automobile buffer values that calculated last.
-inline TLatestCalculation<TcalcAutomobileLoanTransferClass> LastAutomobileCalculation;
 
 } // namespace calvora

@@ -51,7 +51,5 @@ public:
     static Shape MakeShape();
 };
 
-/// The balloon buffer values that calculated last.
-inline TLatestCalculation<TcalcBallPmtTransferRec> LastBallPmtCalculation;
 
 } // namespace calvora

@@ -74,7 +74,5 @@ private:
     TcalcDateMathEx m_dates;
 };
 
-/// The interest buffer values that calculated last.
-inline TLatestCalculation<TcalcInterestTransferClass> LastInterestCalculation;
 
 } // namespace calvora

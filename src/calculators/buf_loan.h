@@ -40,7 +40,5 @@ public:
     static Shape MakeShape();
 };
 
-/// The loan buffer values that calculated last, for a newly opened loan window.
-inline TLatestCalculation<TcalcLoanTransferRec> LastLoanCalculation;
 
 } // namespace calvora

@@ -27,7 +27,5 @@ public:
     static Shape MakeShape();
 };
 
-/// The mortgage buffer values that calculated last.
-inline TLatestCalculation<TcalcMortgageLoanTransferClass> LastMortgageCalculation;
 
 } // namespace calvora

@@ -44,7 +44,5 @@ public:
     static Shape MakeShape();
 };
 
-/// The remaining balance buffer values that calculated last.
-inline TLatestCalculation<TcalcRemBalTransferRec> LastRemBalCalculation;
 
 } // namespace calvora

@@ -175,16 +175,6 @@ const std::vector<WindowCase>& Cases() {
     return cases;
 }
 
-void ForgetLatestCalculations() {
-    calvora::LastLoanCalculation = {};
-    calvora::LastInterestCalculation = {};
-    calvora::LastAccPmtCalculation = {};
-    calvora::LastBallPmtCalculation = {};
-    calvora::LastRemBalCalculation = {};
-    calvora::LastAutomobileCalculation = {};
-    calvora::LastMortgageCalculation = {};
-}
-
 // Fails unless the field shows `shown.value` to its last decimal.
 void VerifyShown(TCalcWindow& window, const Shown& shown) {
     const double value = FieldValue(window, shown.field);
@@ -221,10 +211,8 @@ private slots:
         RegisterToolWindows();
     }
 
-    void init() {
-        ForgetLatestCalculations();
-        m_app = std::make_unique<CalcWindowFixture>();
-    }
+    // The fixture's fresh context also forgets every latest calculation.
+    void init() { m_app = std::make_unique<CalcWindowFixture>(); }
 
     void cleanup() { m_app.reset(); }
 

@@ -65,10 +65,7 @@ private slots:
                                 [](QWidget* owner) { return new TcalcLoan(owner); });
     }
 
-    void init() {
-        calvora::LastLoanCalculation = {};
-        m_app = std::make_unique<CalcWindowFixture>();
-    }
+    void init() { m_app = std::make_unique<CalcWindowFixture>(); }
 
     void cleanup() { m_app.reset(); }
 
@@ -256,7 +253,7 @@ private slots:
         Press(*first, "btnCopy");
         first->close();
         QTRY_VERIFY(m_app->main->windowTable().openCount() == 0);
-        QVERIFY(calvora::LastLoanCalculation.Get() == nullptr);
+        QVERIFY(App().latest.LastLoanCalculation.Get() == nullptr);
         TCalcWindow* third = openLoan();
         QCOMPARE(FieldValue(*third, "oedPV"), 50000.0);
     }

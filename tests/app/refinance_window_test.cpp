@@ -149,7 +149,6 @@ private slots:
         App() = AppContext{&m_settings->store(), nullptr, nullptr};
         m_prompts = std::make_unique<RecordingPrompts>();
         m_output = std::make_unique<RecordingOutput>();
-        LastRefinanceCalculation() = {};
     }
     void cleanup() {
         m_output.reset();
@@ -287,7 +286,7 @@ private slots:
             window->nextAction()->trigger();
             QVERIFY(window->close());
         }
-        LastRefinanceCalculation() = {};
+        App().latest = {};
         // The program started with the file's name: the main window opens it.
         CalcWindowFixture app;
         ToolWindowRegistry::add(ToolKind::Refinance,

@@ -192,6 +192,7 @@ TEST_F(BufferProtocolTest, LatestCalculationOfTheKindWins) {
     rec.AmortMethod.Index = 1;
     first.SetTransfer(rec);
     first.Calculate();
+    TLatestCalculation<TcalcLoanTransferRec> LastLoanCalculation;
     LastLoanCalculation.Set(first.Transfer());
 
     TbufLoan second(*settings);

@@ -146,6 +146,7 @@ TEST_F(PurchaseLoanBufferTest, SecondWindowStartsFromTheLatestCalculation) {
     rec.PaymentMethod.Index = 1;
     first.SetTransfer(rec);
     first.Calculate();
+    TLatestCalculation<TPurchaseLoanTransfer> LastAutomobileCalculation;
     LastAutomobileCalculation.Set(first.Transfer());
 
     TbufAutomobileLoan second(*settings);
@@ -155,7 +156,6 @@ TEST_F(PurchaseLoanBufferTest, SecondWindowStartsFromTheLatestCalculation) {
     EXPECT_EQ(second.Transfer().PaymentMethod.Text, "Advance");
     EXPECT_EQ(second.Transfer().Payment, first.Transfer().Payment);
     EXPECT_EQ(second.Transfer().DownPercent, first.Transfer().DownPercent);
-    LastAutomobileCalculation.Release(first.Transfer());
 }
 
 // Clipboard formats: money "%-24s %16.2m", count "%-24s %16d", rates "%-24s %15.4n%1s",

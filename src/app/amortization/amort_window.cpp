@@ -45,11 +45,6 @@ constexpr QSize kDesignSize(648, 586);
 
 } // namespace
 
-calvora::TLatestCalculation<calvora::TcalcAmortSimpleTransferRec>& LastAmortCalculation() {
-    static calvora::TLatestCalculation<calvora::TcalcAmortSimpleTransferRec> latest;
-    return latest;
-}
-
 TcalcAmortSimple::TcalcAmortSimple(QWidget* owner)
     : TcalcAmortSimple(owner, AppSettings(), App().masks) {}
 
@@ -100,7 +95,7 @@ TcalcAmortSimple::TcalcAmortSimple(QWidget* owner, calvora::TAppInfoXML& setting
 }
 
 TcalcAmortSimple::~TcalcAmortSimple() {
-    LastAmortCalculation().Release(m_buffer.Transfer());
+    App().latest.LastAmortCalculation.Release(m_buffer.Transfer());
 }
 
 void TcalcAmortSimple::setupWindow(const ToolWindowSetup& setup) {

@@ -30,10 +30,6 @@ namespace calvora {
 class TMasks;
 } // namespace calvora
 
-// The values of the amortization window that calculated or loaded last; a newly opened
-// amortization window starts from them.
-calvora::TLatestCalculation<calvora::TcalcAmortSimpleTransferRec>& LastAmortCalculation();
-
 // The amortization schedule window: the loan's inputs, Calc, the schedule grid narrowed by
 // fiscal-year tabs with that year's totals, the tool's data files, printing and copying.
 // Every figure comes from the buffer; the window moves values and shows what comes back.

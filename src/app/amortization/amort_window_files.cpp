@@ -7,6 +7,7 @@
 #include "app/amortization/amort_rows_model.h"
 #include "app/amortization/amort_window.h"
 #include "app/calculators/calc_window_output.h"
+#include "app/shell/app_context.h"
 #include "app/shell/recent_files_menu.h"
 #include "app/shell/user_prompts.h"
 #include "app/widgets/num_edit.h"
@@ -90,7 +91,7 @@ void TcalcAmortSimple::openOnFirstShow() {
     if (!pending.isEmpty()) {
         // A file named on the command line or dropped on the main window always opens.
         openFile(pending);
-    } else if (const auto* latest = LastAmortCalculation().Get(); latest != nullptr) {
+    } else if (const auto* latest = App().latest.LastAmortCalculation.Get(); latest != nullptr) {
         m_buffer.CopyValues(*latest);
         showValues();
     } else {
@@ -164,7 +165,7 @@ void TcalcAmortSimple::showLoadedSchedule() {
     m_panels[1]->clear();
     m_panels[2]->setText(tr("Last:") + QLatin1Char(' ') +
                          QString::number(m_buffer.LastPeriodNumber()));
-    LastAmortCalculation().Set(m_buffer.Transfer());
+    App().latest.LastAmortCalculation.Set(m_buffer.Transfer());
 }
 
 // A loan kept in a file whose inputs were edited since: Yes saves it (calculating it first,
@@ -408,6 +409,6 @@ void TcalcAmortSimple::closeEvent(QCloseEvent* event) {
     } catch (const std::exception& error) {
         UserPrompts::current().warn(this, Text(error.what()));
     }
-    LastAmortCalculation().Release(m_buffer.Transfer());
+    App().latest.LastAmortCalculation.Release(m_buffer.Transfer());
     TToolWindow::closeEvent(event);
 }

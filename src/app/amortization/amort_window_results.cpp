@@ -5,6 +5,7 @@
 #include "app/amortization/amort_settings_form.h"
 #include "app/amortization/amort_window.h"
 #include "app/calculators/calc_field.h"
+#include "app/shell/app_context.h"
 #include "app/shell/user_prompts.h"
 #include "app/widgets/num_edit.h"
 #include "finance/financial_lists.h"
@@ -157,7 +158,7 @@ void TcalcAmortSimple::calc() {
     m_panels[0]->setText(QString::number(DaysInYear(m_buffer.YearLength())));
     m_panels[2]->setText(tr("Last:") + QLatin1Char(' ') +
                          QString::number(m_buffer.LastPeriodNumber()));
-    LastAmortCalculation().Set(m_buffer.Transfer());
+    App().latest.LastAmortCalculation.Set(m_buffer.Transfer());
     QApplication::restoreOverrideCursor();
 }
 

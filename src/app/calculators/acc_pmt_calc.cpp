@@ -1,5 +1,6 @@
 #include "app/calculators/calculator_windows.h"
 #include "app/calculators/loan_window_parts.h"
+#include "app/shell/app_context.h"
 #include "calculators/buf_accelerated_pmt.h"
 
 using calvora::TbufAcceleratedPmt;
@@ -21,5 +22,5 @@ CalcWindowSpec AccPmtWindowSpec() {
 TcalcAccPmt::TcalcAccPmt(QWidget* owner)
     : TCalcWindow(owner, AccPmtWindowSpec(),
                   MakeCalcBinding(AccPmtWindowSpec(), LoanRecordMapOf<TbufAcceleratedPmt>(
-                                                          calvora::LastAccPmtCalculation)),
+                                                          App().latest.LastAccPmtCalculation)),
                   AppSettings(), App().masks) {}

@@ -1,5 +1,6 @@
 #include "app/calculators/calculator_windows.h"
 #include "app/calculators/loan_window_parts.h"
+#include "app/shell/app_context.h"
 #include "calculators/buf_balloon_pmt.h"
 
 namespace {
@@ -27,6 +28,6 @@ CalcWindowSpec BallPmtWindowSpec() {
 
 TcalcBallPmt::TcalcBallPmt(QWidget* owner)
     : TCalcWindow(owner, BallPmtWindowSpec(),
-                  MakeCalcBinding(BallPmtWindowSpec(),
-                                  LoanRecordMapOf<TbufBalloonPmt>(calvora::LastBallPmtCalculation)),
+                  MakeCalcBinding(BallPmtWindowSpec(), LoanRecordMapOf<TbufBalloonPmt>(
+                                                           App().latest.LastBallPmtCalculation)),
                   AppSettings(), App().masks) {}

@@ -2,6 +2,7 @@
 
 #include "app/calculators/calc_field.h"
 #include "app/calculators/loan_window_parts.h"
+#include "app/shell/app_context.h"
 #include "app/widgets/num_edit.h"
 #include "calculators/buf_interest.h"
 
@@ -20,7 +21,7 @@ TCalcRecordMap<TbufInterest> InterestRecordMap() {
     CalcWindowSpec page;
     TCalcRecordMap<TbufInterest> map = ApplyFieldRows<TbufInterest>(page);
     map.optionChoices = {&Opt::DefaultCompounding, &Opt::DefaultYearLength};
-    map.latest = &calvora::LastInterestCalculation;
+    map.latest = &App().latest.LastInterestCalculation;
     return map;
 }
 

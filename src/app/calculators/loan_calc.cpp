@@ -1,6 +1,7 @@
 #include "app/calculators/loan_calc.h"
 
 #include "app/calculators/loan_window_parts.h"
+#include "app/shell/app_context.h"
 #include "calculators/buf_loan.h"
 
 using calvora::TbufLoan;
@@ -21,5 +22,5 @@ CalcWindowSpec LoanWindowSpec() {
 TcalcLoan::TcalcLoan(QWidget* owner)
     : TCalcWindow(owner, LoanWindowSpec(),
                   MakeCalcBinding(LoanWindowSpec(),
-                                  LoanRecordMapOf<TbufLoan>(calvora::LastLoanCalculation)),
+                                  LoanRecordMapOf<TbufLoan>(App().latest.LastLoanCalculation)),
                   AppSettings(), App().masks) {}

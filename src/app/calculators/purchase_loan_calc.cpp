@@ -3,6 +3,7 @@
 // buffers' rows say.
 #include "app/calculators/calculator_windows.h"
 #include "app/calculators/loan_window_parts.h"
+#include "app/shell/app_context.h"
 #include "calculators/buf_automobile_loan.h"
 #include "calculators/buf_mortgage_loan.h"
 
@@ -40,11 +41,11 @@ TcalcAutomobileLoan::TcalcAutomobileLoan(QWidget* owner)
     : TCalcWindow(
           owner, AutomobileWindowSpec(),
           MakeCalcBinding(AutomobileWindowSpec(), LoanRecordMapOf<calvora::TbufAutomobileLoan>(
-                                                      calvora::LastAutomobileCalculation)),
+                                                      App().latest.LastAutomobileCalculation)),
           AppSettings(), App().masks) {}
 
 TcalcMortgageLoan::TcalcMortgageLoan(QWidget* owner)
     : TCalcWindow(owner, MortgageWindowSpec(),
                   MakeCalcBinding(MortgageWindowSpec(), LoanRecordMapOf<calvora::TbufMortgageLoan>(
-                                                            calvora::LastMortgageCalculation)),
+                                                            App().latest.LastMortgageCalculation)),
                   AppSettings(), App().masks) {}

@@ -1,5 +1,6 @@
 #include "app/calculators/calculator_windows.h"
 #include "app/calculators/loan_window_parts.h"
+#include "app/shell/app_context.h"
 #include "calculators/buf_remaining_balance.h"
 
 using calvora::TbufRemainingBalance;
@@ -22,5 +23,5 @@ CalcWindowSpec RemBalWindowSpec() {
 TcalcRemBal::TcalcRemBal(QWidget* owner)
     : TCalcWindow(owner, RemBalWindowSpec(),
                   MakeCalcBinding(RemBalWindowSpec(), LoanRecordMapOf<TbufRemainingBalance>(
-                                                          calvora::LastRemBalCalculation)),
+                                                          App().latest.LastRemBalCalculation)),
                   AppSettings(), App().masks) {}

@@ -36,11 +36,6 @@ constexpr const char* kNextCaption = "Ne&xt";
 
 } // namespace
 
-calvora::TLastRefinanceCalculation& LastRefinanceCalculation() {
-    static calvora::TLastRefinanceCalculation shared;
-    return shared;
-}
-
 TadvRefinance::TadvRefinance(QWidget* owner)
     : TadvRefinance(owner, AppSettings(), App().masks) {}
 
@@ -90,7 +85,7 @@ TadvRefinance::TadvRefinance(QWidget* owner, calvora::TAppInfoXML& settings,
 }
 
 TadvRefinance::~TadvRefinance() {
-    LastRefinanceCalculation().Release(m_buffer.Transfer());
+    App().latest.LastRefinanceCalculation.Release(m_buffer.Transfer());
 }
 
 void TadvRefinance::setupWindow(const ToolWindowSetup& setup) {
@@ -271,7 +266,7 @@ void TadvRefinance::calc() {
     }
     QApplication::restoreOverrideCursor();
     showValues();
-    LastRefinanceCalculation().Set(m_buffer.Transfer());
+    App().latest.LastRefinanceCalculation.Set(m_buffer.Transfer());
     m_pages->setCurrentIndex(ResultsPage);
 }
 

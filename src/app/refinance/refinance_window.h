@@ -22,10 +22,6 @@ namespace calvora {
 class TMasks;
 } // namespace calvora
 
-// The values of the refinance window that calculated last; a newly opened refinance window
-// starts from them.
-calvora::TLastRefinanceCalculation& LastRefinanceCalculation();
-
 // The refinance advisor's step-by-step window ("Refinance Adviser"): three pages of inputs,
 // the Results page with the narrative, its figures and the benefit chart, and the Options
 // page, walked with Prior and Next (which reads "&Calc" on the last input page). It keeps

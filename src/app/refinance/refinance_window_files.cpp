@@ -3,6 +3,7 @@
 #include "app/calculators/calc_window_output.h"
 #include "app/refinance/refinance_input_pages.h"
 #include "app/refinance/refinance_window.h"
+#include "app/shell/app_context.h"
 #include "app/shell/settings_writes.h"
 #include "app/shell/user_prompts.h"
 #include "app/widgets/ui_text.h"
@@ -69,16 +70,17 @@ void TadvRefinance::openOnFirstShow() {
 
     const QString pending = m_pendingFile;
     m_pendingFile.clear();
-    const bool quick = pending.isEmpty() && LastRefinanceCalculation().Get() == nullptr &&
+    const bool quick = pending.isEmpty() &&
+                       App().latest.LastRefinanceCalculation.Get() == nullptr &&
                        m_buffer.Options().LastEntered && QFileInfo::exists(quickFile());
-    calvora::OpenRefinanceValues(m_buffer, LastRefinanceCalculation(),
+    calvora::OpenRefinanceValues(m_buffer, App().latest.LastRefinanceCalculation,
                                  quick ? PathOf(quickFile()) : std::filesystem::path());
     showOptions();
     showValues();
     if (quick && m_buffer.HasCalculation()) {
         // The quick file is listed but not kept as the current file.
         rememberRecentFile(quickFile());
-        LastRefinanceCalculation().Set(m_buffer.Transfer());
+        App().latest.LastRefinanceCalculation.Set(m_buffer.Transfer());
     }
     // A file named on the command line or dropped always opens, whatever the options.
     if (!pending.isEmpty())
@@ -117,7 +119,7 @@ bool TadvRefinance::openFile(const QString& path) {
     QApplication::restoreOverrideCursor();
     showValues();
     if (calculated)
-        LastRefinanceCalculation().Set(m_buffer.Transfer());
+        App().latest.LastRefinanceCalculation.Set(m_buffer.Transfer());
     m_modified = false;
     return true;
 }
@@ -275,6 +277,6 @@ void TadvRefinance::closeEvent(QCloseEvent* event) {
                                        std::to_string(copyNumber()),
                                    {x(), y(), width(), height()});
     });
-    LastRefinanceCalculation().Release(m_buffer.Transfer());
+    App().latest.LastRefinanceCalculation.Release(m_buffer.Transfer());
     TToolWindow::closeEvent(event);
 }
