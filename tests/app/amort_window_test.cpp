@@ -70,12 +70,11 @@ class AmortWindowTest : public QObject {
 
 private:
     // A fresh settings folder for every test, so no test starts from another's options.
-    std::unique_ptr<TempSettings> m_settings;
-    std::unique_ptr<RecordingPrompts> m_prompts;
-    std::unique_ptr<RecordingOutput> m_output;
+    std::unique_ptr<ToolWindowTestContext> m_context;
 
     std::unique_ptr<TcalcAmortSimple> openWindow(const QString& pending = {}) {
-        auto window = std::make_unique<TcalcAmortSimple>(nullptr, m_settings->store(), nullptr);
+        auto window =
+            std::make_unique<TcalcAmortSimple>(nullptr, m_context->settings.store(), nullptr);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         ToolWindowSetup setup;
         setup.pendingDataFile = pending;
@@ -110,22 +109,12 @@ private:
     }
 
 private slots:
-    void init() {
-        m_settings = std::make_unique<TempSettings>();
-        App() = AppContext{&m_settings->store(), nullptr, nullptr};
-        m_prompts = std::make_unique<RecordingPrompts>();
-        m_output = std::make_unique<RecordingOutput>();
-    }
-    void cleanup() {
-        m_output.reset();
-        m_prompts.reset();
-        App() = AppContext{};
-        m_settings.reset();
-    }
+    void init() { m_context = std::make_unique<ToolWindowTestContext>(); }
+    void cleanup() { m_context.reset(); }
 
     void calcShowsTheWholeSchedule() {
         auto window = calculated(*this);
-        QVERIFY(m_prompts->failed.isEmpty());
+        QVERIFY(m_context->prompts.failed.isEmpty());
         QVERIFY(window->resultsShown());
         QCOMPARE(window->rows().rowCount(), 361);
         QCOMPARE(window->rows().data(window->rows().index(0, 0)).toString(),
@@ -280,10 +269,10 @@ private slots:
         existing.write("keep");
         existing.close();
         auto window = calculated(*this);
-        m_prompts->answer = false;
+        m_context->prompts.answer = false;
         QVERIFY(!window->saveAsFile(dir.filePath(QStringLiteral("plan.txt"))));
-        QCOMPARE(m_prompts->asked.size(), 1);
-        QVERIFY(m_prompts->asked.first().contains(QStringLiteral("plan.bam")));
+        QCOMPARE(m_context->prompts.asked.size(), 1);
+        QVERIFY(m_context->prompts.asked.first().contains(QStringLiteral("plan.bam")));
         QVERIFY(existing.open(QIODevice::ReadOnly));
         QCOMPARE(existing.readAll(), QByteArray("keep"));
     }
@@ -297,9 +286,10 @@ private slots:
         const auto recent = window->buffer().RecentFiles();
         const QString title = window->windowTitle();
         QVERIFY(!window->saveAsFile(dir.filePath(QStringLiteral("missing/folder/other"))));
-        QCOMPARE(m_prompts->warned.size(), 1);
-        QVERIFY(m_prompts->warned.first().startsWith(QStringLiteral("This loan was not saved.")));
-        QVERIFY(m_prompts->warned.first().size() >
+        QCOMPARE(m_context->prompts.warned.size(), 1);
+        QVERIFY(m_context->prompts.warned.first().startsWith(
+            QStringLiteral("This loan was not saved.")));
+        QVERIFY(m_context->prompts.warned.first().size() >
                 QStringLiteral("This loan was not saved.").size() + 2);
         QCOMPARE(window->currentFile(), dir.filePath(QStringLiteral("plan.bam")));
         QCOMPARE(window->windowTitle(), title);
@@ -316,12 +306,12 @@ private slots:
         file.close();
         auto window = calculated(*this);
         window->openNamedFile(bad);
-        QCOMPARE(m_prompts->failed.size(), 1);
-        QVERIFY(m_prompts->failed.first().startsWith(
+        QCOMPARE(m_context->prompts.failed.size(), 1);
+        QVERIFY(m_context->prompts.failed.first().startsWith(
             QStringLiteral("Data file was created with an unsupported version.")));
-        QVERIFY(m_prompts->failed.first().endsWith(QLatin1Char(' ') + bad));
+        QVERIFY(m_context->prompts.failed.first().endsWith(QLatin1Char(' ') + bad));
         window->openNamedFile(dir.filePath(QStringLiteral("gone.bam")));
-        QCOMPARE(m_prompts->informed,
+        QCOMPARE(m_context->prompts.informed,
                  QStringList{QStringLiteral("Invalid file or file not found.")});
         QCOMPARE(window->rows().rowCount(), 361);
     }
@@ -334,7 +324,7 @@ private slots:
             QVERIFY(QFile::exists(window->quickFile()));
         }
         auto window = openWindow();
-        QVERIFY(m_prompts->failed.isEmpty());
+        QVERIFY(m_context->prompts.failed.isEmpty());
         QCOMPARE(window->windowTitle(), QStringLiteral("Basic Amortization Schedule"));
         QCOMPARE(window->findChild<TqvNumEdit*>("oedPV")->value(), 100000.0);
         QCOMPARE(window->findChild<QDateEdit*>("oedOrgDate")->date(), QDate(2024, 1, 15));
@@ -353,7 +343,7 @@ private slots:
             file.write("damaged");
         }
         auto window = openWindow();
-        QVERIFY(m_prompts->failed.isEmpty());
+        QVERIFY(m_context->prompts.failed.isEmpty());
         QVERIFY(!window->resultsShown());
         QVERIFY(window->currentFile().isEmpty());
         QCOMPARE(window->windowTitle(), QStringLiteral("Basic Amortization Schedule 1"));
@@ -370,7 +360,7 @@ private slots:
             QVERIFY(window->saveAsFile(plan));
             window->findChild<TqvNumEdit*>("oedPV")->setValue(50000);
             window->calc();
-            m_prompts->answer = false;
+            m_context->prompts.answer = false;
             QVERIFY(window->close());
         }
         auto window = openWindow(plan);
@@ -409,9 +399,9 @@ private slots:
         grid->selectionModel()->select(window->rows().index(2, 0),
                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
         window->copySelectedRows();
-        QCOMPARE(m_output->copied.size(), 1);
+        QCOMPARE(m_context->output.copied.size(), 1);
         const QStringList lines =
-            m_output->copied.first().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+            m_context->output.copied.first().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 2);
         const QStringList cells = lines.first().split(QLatin1Char('\t'));
         QCOMPARE(cells.size(), 6);
@@ -419,7 +409,7 @@ private slots:
         // 6 % of 100000 for a month: 500.00 interest, 99.55 principal.
         QCOMPARE(cells.at(int(Column::Interest)), QStringLiteral("500.00"));
         QCOMPARE(cells.at(int(Column::Principal)), QStringLiteral("99.55"));
-        QVERIFY(!m_output->copied.first().contains(QLatin1Char('$')));
+        QVERIFY(!m_context->output.copied.first().contains(QLatin1Char('$')));
     }
 
     // The loan settings dialog's Help button and F1 on its lists reach their help topics.
@@ -469,10 +459,10 @@ private slots:
         QVERIFY(window->saveAsFile(second));
         QVERIFY(window->saveAsFile(first));
         window->findChild<TqvNumEdit*>("oedPV")->setValue(70000);
-        m_prompts->choice = static_cast<QMessageBox::StandardButton>(answer);
+        m_context->prompts.choice = static_cast<QMessageBox::StandardButton>(answer);
         window->openNamedFile(second);
-        QCOMPARE(m_prompts->asked.size(), 1);
-        QVERIFY(m_prompts->asked.first().startsWith(
+        QCOMPARE(m_context->prompts.asked.size(), 1);
+        QVERIFY(m_context->prompts.asked.first().startsWith(
             QStringLiteral("There is an active unsaved loan.")));
         if (answer == QMessageBox::No) {
             QCOMPARE(window->currentFile(), second);
@@ -486,8 +476,8 @@ private slots:
         window->show();
         QVERIFY(!window->close());
         QVERIFY(window->isVisible());
-        QCOMPARE(m_prompts->asked.size(), 2);
-        m_prompts->choice = QMessageBox::No;
+        QCOMPARE(m_context->prompts.asked.size(), 2);
+        m_context->prompts.choice = QMessageBox::No;
         QVERIFY(window->close());
     }
 
@@ -526,21 +516,21 @@ private slots:
     void copyPutsTheLoanOnTheClipboard() {
         auto window = calculated(*this);
         window->copy();
-        QCOMPARE(m_output->copied.size(), 1);
-        QVERIFY(m_output->copied.first().contains(QStringLiteral("599.55")));
+        QCOMPARE(m_context->output.copied.size(), 1);
+        QVERIFY(m_context->output.copied.first().contains(QStringLiteral("599.55")));
     }
 
     void printGoesToThePdf() {
         QTemporaryDir dir;
         auto window = calculated(*this);
-        m_output->pdfFile = dir.filePath(QStringLiteral("plan.pdf"));
+        m_context->output.pdfFile = dir.filePath(QStringLiteral("plan.pdf"));
         CancelNextDialog();
         window->print();
-        QVERIFY(!m_output->printed.empty());
-        QVERIFY(m_output->pdfWritten);
+        QVERIFY(!m_context->output.printed.empty());
+        QVERIFY(m_context->output.pdfWritten);
         if (!HavePdfToText())
             QSKIP("pdftotext is not installed");
-        const QString text = PdfText(m_output->pdfFile);
+        const QString text = PdfText(m_context->output.pdfFile);
         QVERIFY(text.contains(QStringLiteral("Page: 2")));
         const int second = text.indexOf(QLatin1Char('\f'));
         QVERIFY(second > 0);

@@ -60,6 +60,19 @@ inline QString PdfText(const QString& file) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// A tool window test's surroundings: fresh settings, the program's context on them, and
+// prompts and output that record instead of showing. One per test case.
+struct ToolWindowTestContext {
+    ToolWindowTestContext() { App() = AppContext{&settings.store(), nullptr, nullptr}; }
+    ~ToolWindowTestContext() { App() = AppContext{}; }
+    ToolWindowTestContext(const ToolWindowTestContext&) = delete;
+    ToolWindowTestContext& operator=(const ToolWindowTestContext&) = delete;
+
+    TempSettings settings;
+    RecordingPrompts prompts;
+    RecordingOutput output;
+};
+
 // A settings store, recorded prompts and output, and a shown main window; App() points at
 // them for the test's lifetime.
 class CalcWindowFixture {

@@ -95,12 +95,11 @@ class RefinanceWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TempSettings> m_settings;
-    std::unique_ptr<RecordingPrompts> m_prompts;
-    std::unique_ptr<RecordingOutput> m_output;
+    std::unique_ptr<ToolWindowTestContext> m_context;
 
     std::unique_ptr<TadvRefinance> openWindow(const QString& pending = {}, int copy = 1) {
-        auto window = std::make_unique<TadvRefinance>(nullptr, m_settings->store(), nullptr);
+        auto window =
+            std::make_unique<TadvRefinance>(nullptr, m_context->settings.store(), nullptr);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         ToolWindowSetup setup;
         setup.copy = copy;
@@ -144,18 +143,8 @@ private:
     }
 
 private slots:
-    void init() {
-        m_settings = std::make_unique<TempSettings>();
-        App() = AppContext{&m_settings->store(), nullptr, nullptr};
-        m_prompts = std::make_unique<RecordingPrompts>();
-        m_output = std::make_unique<RecordingOutput>();
-    }
-    void cleanup() {
-        m_output.reset();
-        m_prompts.reset();
-        App() = AppContext{};
-        m_settings.reset();
-    }
+    void init() { m_context = std::make_unique<ToolWindowTestContext>(); }
+    void cleanup() { m_context.reset(); }
 
     void aNewWindowShowsTheInitialChoices() {
         auto window = openWindow();
@@ -184,7 +173,8 @@ private slots:
 
     void theFiveStepsLeadToTheVerdict() {
         auto window = calculated();
-        QVERIFY2(m_prompts->failed.isEmpty(), qPrintable(m_prompts->failed.join('\n')));
+        QVERIFY2(m_context->prompts.failed.isEmpty(),
+                 qPrintable(m_context->prompts.failed.join('\n')));
         QCOMPARE(window->currentPage(), int(TadvRefinance::ResultsPage));
         const QString narrative = Narrative(*window);
         QVERIFY(narrative.contains(QStringLiteral("By the time you sell after 10 years")));
@@ -239,7 +229,7 @@ private slots:
         window->showPage(TadvRefinance::PossiblePage);
         Number(*window, "oedNumPmts")->setValue(40000);
         window->nextAction()->trigger();
-        QCOMPARE(m_prompts->failed,
+        QCOMPARE(m_context->prompts.failed,
                  QStringList{QStringLiteral("Value is not within required range")});
         QCOMPARE(window->currentPage(), int(TadvRefinance::PossiblePage));
     }
@@ -251,19 +241,19 @@ private slots:
         window->showPage(TadvRefinance::PossiblePage);
         Number(*window, "oedNumPmts")->setValue(0);
         window->nextAction()->trigger();
-        QCOMPARE(m_prompts->failed, QStringList{QStringLiteral("No Zero Values allowed.")});
+        QCOMPARE(m_context->prompts.failed, QStringList{QStringLiteral("No Zero Values allowed.")});
         QCOMPARE(window->currentPage(), int(TadvRefinance::PossiblePage));
         QVERIFY(Narrative(*window).isEmpty());
         QCOMPARE(window->results().figures().rowCount(), 0);
         QVERIFY(window->results().chart()->series().isEmpty());
 
         window->copy();
-        QVERIFY(m_output->copied.isEmpty());
-        QCOMPARE(m_prompts->failed.size(), 2);
+        QVERIFY(m_context->output.copied.isEmpty());
+        QCOMPARE(m_context->prompts.failed.size(), 2);
         Number(*window, "oedNumPmts")->setValue(240);
         window->copy();
-        QCOMPARE(m_output->copied.size(), 1);
-        QVERIFY(m_output->copied.first().contains(QStringLiteral("Bottom line?")));
+        QCOMPARE(m_context->output.copied.size(), 1);
+        QVERIFY(m_context->output.copied.first().contains(QStringLiteral("Bottom line?")));
         QVERIFY(!Narrative(*window).isEmpty());
     }
 
@@ -338,8 +328,8 @@ private slots:
         const auto recent = window->buffer().RecentFiles();
         const QString title = window->windowTitle();
         QVERIFY(!window->saveAsFile(dir.filePath(QStringLiteral("missing/folder/other.ref"))));
-        QCOMPARE(m_prompts->warned.size(), 1);
-        const QString said = m_prompts->warned.first();
+        QCOMPARE(m_context->prompts.warned.size(), 1);
+        const QString said = m_context->prompts.warned.first();
         QVERIFY(said.startsWith(QStringLiteral("This file was not saved.\n\n")));
         QVERIFY(said.size() > QStringLiteral("This file was not saved.\n\n").size());
         QCOMPARE(window->currentFile(), dir.filePath(QStringLiteral("plan.ref")));
@@ -362,7 +352,7 @@ private slots:
         }
         auto window = calculated();
         window->openNamedFile(broken);
-        QCOMPARE(m_prompts->failed.size(), 1);
+        QCOMPARE(m_context->prompts.failed.size(), 1);
         QCOMPARE(window->currentFile(), broken);
         QVERIFY(window->windowTitle().endsWith(QStringLiteral("[broken.ref]")));
         QCOMPARE(Name(*window, "edtAssetName")->text(), QStringLiteral("Cabin"));
@@ -388,19 +378,19 @@ private slots:
             window = calculated();
             window->openNamedFile(bad);
         }
-        QCOMPARE(m_prompts->failed.size(), 1);
-        QVERIFY(m_prompts->failed.first().startsWith(QStringLiteral("Version Mismatch")));
-        QVERIFY(m_prompts->failed.first().endsWith(QDir::toNativeSeparators(bad)));
+        QCOMPARE(m_context->prompts.failed.size(), 1);
+        QVERIFY(m_context->prompts.failed.first().startsWith(QStringLiteral("Version Mismatch")));
+        QVERIFY(m_context->prompts.failed.first().endsWith(QDir::toNativeSeparators(bad)));
         QVERIFY(window->currentFile().isEmpty());
         QCOMPARE(window->windowTitle(), QStringLiteral("Refinance Adviser 1"));
         if (!fromCommandLine) {
             QCOMPARE(Name(*window, "edtAssetName")->text(), QStringLiteral("Maple Street"));
             window->openNamedFile(dir.filePath(QStringLiteral("gone.ref")));
-            QCOMPARE(m_prompts->informed,
+            QCOMPARE(m_context->prompts.informed,
                      QStringList{QStringLiteral("Invalid file or file not found.")});
         } else {
             auto missing = openWindow(dir.filePath(QStringLiteral("gone.ref")), 2);
-            QCOMPARE(m_prompts->failed.size(), 2);
+            QCOMPARE(m_context->prompts.failed.size(), 2);
         }
     }
 
@@ -441,16 +431,17 @@ private slots:
         auto window = calculated();
         QVERIFY(window->saveAsFile(plan));
         QVERIFY(window->close()); // nothing edited: no question
-        QVERIFY(m_prompts->asked.isEmpty());
+        QVERIFY(m_context->prompts.asked.isEmpty());
         window = openWindow(plan);
         Number(*window, "oedClosingCosts")->setValue(4200);
-        m_prompts->choice = static_cast<QMessageBox::StandardButton>(answer);
+        m_context->prompts.choice = static_cast<QMessageBox::StandardButton>(answer);
         window->show();
         QCOMPARE(window->close(), answer != QMessageBox::Cancel);
-        QCOMPARE(m_prompts->asked, QStringList{QStringLiteral("Do you want to save changes?")});
+        QCOMPARE(m_context->prompts.asked,
+                 QStringList{QStringLiteral("Do you want to save changes?")});
         if (answer == QMessageBox::Cancel) {
             QCOMPARE(Number(*window, "oedClosingCosts")->value(), 4200.0);
-            m_prompts->choice = QMessageBox::No;
+            m_context->prompts.choice = QMessageBox::No;
             QVERIFY(window->close());
         }
         auto reopened = openWindow(plan);
@@ -461,7 +452,7 @@ private slots:
     // With "Last.ref" in the program's folder a new window opens and calculates it, lists
     // it among the recent files and keeps the plain caption.
     void theQuickFileOpensAtStart() {
-        const QString quick = m_settings->folder() + QStringLiteral("Last.ref");
+        const QString quick = m_context->settings.folder() + QStringLiteral("Last.ref");
         {
             auto window = calculated();
             QCOMPARE(window->quickFile(), quick);
@@ -469,7 +460,7 @@ private slots:
             QVERIFY(window->close());
         }
         auto window = openWindow();
-        QVERIFY(m_prompts->failed.isEmpty());
+        QVERIFY(m_context->prompts.failed.isEmpty());
         QCOMPARE(window->windowTitle(), QStringLiteral("Refinance Adviser 1"));
         QVERIFY(window->currentFile().isEmpty());
         QCOMPARE(Name(*window, "edtAssetName")->text(), QStringLiteral("Maple Street"));
@@ -549,14 +540,14 @@ private slots:
     void printGoesToThePdf() {
         QTemporaryDir dir;
         auto window = calculated();
-        m_output->pdfFile = dir.filePath(QStringLiteral("plan.pdf"));
+        m_context->output.pdfFile = dir.filePath(QStringLiteral("plan.pdf"));
         Click(*window, "btnPrint");
-        QVERIFY(!m_output->printed.empty());
-        QVERIFY(m_output->pdfWritten);
-        QCOMPARE(m_output->jobTitle, QStringLiteral("Refinance Adviser 1"));
+        QVERIFY(!m_context->output.printed.empty());
+        QVERIFY(m_context->output.pdfWritten);
+        QCOMPARE(m_context->output.jobTitle, QStringLiteral("Refinance Adviser 1"));
         if (!HavePdfToText())
             QSKIP("pdftotext is not installed");
-        const QString text = PdfText(m_output->pdfFile).simplified();
+        const QString text = PdfText(m_context->output.pdfFile).simplified();
         QVERIFY(text.contains(QStringLiteral("Refinance Adviser")));
         QVERIFY(text.contains(QStringLiteral("General Information:")));
         QVERIFY(text.contains(QStringLiteral("Maple Street")));
