@@ -81,10 +81,6 @@ private slots:
                 break;
             reached.insert(now);
         }
-        // Known fault: the interest window's date pickers keep their inner edits where they
-        // were before the tab order was set, so Tab after the last list goes back to the first
-        // picker and never reaches the buttons.
-        QEXPECT_FAIL("interest", "Tab loops between the date pickers and the lists", Abort);
         QString missed;
         for (QWidget* widget : expected)
             if (reached.count(widget) == 0)

@@ -263,8 +263,12 @@ void TCalcWindow::chainTabOrder() {
     for (std::size_t i = 0; i < m_edits.size(); ++i)
         if (m_desc.fields[i].role != CalcRole::Result)
             chain(m_edits[i]);
-    for (QDateEdit* picker : m_dates)
-        chain(picker);
+    // Each weekday box hands its focus to its picker, which Qt keeps right after the box in
+    // the chain; both go in as a pair, or Tab from a picker goes back to the pickers.
+    for (std::size_t i = 0; i < m_dates.size(); ++i) {
+        chain(m_dayBoxes[i]);
+        chain(m_dates[i]);
+    }
     for (QComboBox* box : m_choices)
         chain(box);
     for (const auto& [button, hint] : m_buttonHints)
