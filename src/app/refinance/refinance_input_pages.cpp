@@ -17,7 +17,7 @@
 
 namespace {
 
-using Spec = TRefinanceFieldSpec;
+using FieldSpec = TRefinanceFieldSpec;
 using Kind = TRefinanceFieldSpec::Kind;
 using Rec = calvora::TAdvRefinTransferClass;
 
@@ -59,9 +59,9 @@ TRefinanceInputPage::TRefinanceInputPage(std::vector<std::string> Rec::*labels,
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    for (const Spec& spec : m_fields) {
+    for (const FieldSpec& field : m_fields) {
         QWidget* control = nullptr;
-        if (std::holds_alternative<calvora::ChoiceField Rec::*>(spec.member)) {
+        if (std::holds_alternative<calvora::ChoiceField Rec::*>(field.member)) {
             auto* list = new QComboBox(box);
             list->setMinimumWidth(170);
             connect(list, &QComboBox::currentIndexChanged, this, [this] {
@@ -69,7 +69,7 @@ TRefinanceInputPage::TRefinanceInputPage(std::vector<std::string> Rec::*labels,
                     emit edited();
             });
             control = list;
-        } else if (spec.kind == Kind::Name) {
+        } else if (field.kind == Kind::Name) {
             auto* name = new QLineEdit(box);
             name->setMaxLength(static_cast<int>(calvora::kAdvisorTextLength));
             name->setAlignment(Qt::AlignRight);
@@ -78,7 +78,7 @@ TRefinanceInputPage::TRefinanceInputPage(std::vector<std::string> Rec::*labels,
             control = name;
         } else {
             auto* edit = new TqvNumEdit(box);
-            ApplyFieldFormat(*edit, FormatOf(spec.kind), spec.digits, masks);
+            ApplyFieldFormat(*edit, FormatOf(field.kind), field.digits, masks);
             edit->setAcceptNegatives(false);
             edit->setMinimumWidth(170);
             connect(edit, &TqvNumEdit::valueChanged, this, [this] {
@@ -87,9 +87,9 @@ TRefinanceInputPage::TRefinanceInputPage(std::vector<std::string> Rec::*labels,
             });
             control = edit;
         }
-        control->setObjectName(QString::fromLatin1(spec.name));
-        if (spec.helpTopic != 0)
-            HelpRouter::setTopic(control, spec.helpTopic);
+        control->setObjectName(QString::fromLatin1(field.name));
+        if (field.helpTopic != 0)
+            HelpRouter::setTopic(control, field.helpTopic);
         auto* caption = new QLabel(box);
         caption->setBuddy(control);
         form->addRow(caption, control);
@@ -120,10 +120,10 @@ void TRefinanceInputPage::showTexts(const Rec& texts) {
     const QSignalBlocker quiet(this);
     m_showing = true;
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
-        const Spec& spec = m_fields[i];
-        if (spec.label < labels.size())
-            m_captions[m_introLines + i]->setText(Text(labels[spec.label]));
-        if (const auto* choice = std::get_if<calvora::ChoiceField Rec::*>(&spec.member))
+        const FieldSpec& field = m_fields[i];
+        if (field.label < labels.size())
+            m_captions[m_introLines + i]->setText(Text(labels[field.label]));
+        if (const auto* choice = std::get_if<calvora::ChoiceField Rec::*>(&field.member))
             FillChoice(*static_cast<QComboBox*>(m_controls[i]), texts.**choice);
     }
     m_showing = false;
