@@ -17,14 +17,6 @@ namespace {
 
 using namespace calvora;
 
-TRegionalSettings CommaRegion() {
-    TRegionalSettings regional;
-    regional.DecimalSeparator = ",";
-    regional.ThousandSeparator = ".";
-    regional.ShortDateFormat = "dd.MM.yyyy";
-    return regional;
-}
-
 // The buffer's whole state as the writer puts it in a file.
 std::string SavedBytes(TbufSimpleAmort& buffer, std::string_view name) {
     const std::filesystem::path file = fuzz::Scratch().Path() / name;
@@ -66,6 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::filesystem::path file =
         folder.Write("loan.bam", std::string_view(reinterpret_cast<const char*>(data), size));
     if (!LoadAndCheck(file, TRegionalSettings{}, "MM/dd/yyyy"))
-        LoadAndCheck(file, CommaRegion(), "dd.MM.yyyy");
+        LoadAndCheck(file, fuzz::CommaRegion(), "dd.MM.yyyy");
     return 0;
 }

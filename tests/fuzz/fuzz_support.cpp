@@ -137,4 +137,12 @@ std::string XmlProblem(std::string_view bytes) {
     return {};
 }
 
+TRegionalSettings CommaRegion() {
+    TRegionalSettings regional;
+    regional.DecimalSeparator = ",";
+    regional.ThousandSeparator = ".";
+    regional.ShortDateFormat = "dd.MM.yyyy";
+    return regional;
+}
+
 } // namespace calvora::fuzz

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "persistence/regional_settings.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -38,6 +40,10 @@ TScratchFolder& Scratch();
 
 /// The whole content of a file; empty when it cannot be read.
 std::string ReadBytes(const std::filesystem::path& path);
+
+/// The region older data files from elsewhere were written in: decimal comma,
+/// "." between thousands, day-first dates.
+TRegionalSettings CommaRegion();
 
 /// Takes an input apart: a selector byte, then lines, then the rest.
 class TFuzzInput {

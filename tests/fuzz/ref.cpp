@@ -15,14 +15,6 @@ namespace {
 
 using namespace calvora;
 
-TRegionalSettings CommaRegion() {
-    TRegionalSettings regional;
-    regional.DecimalSeparator = ",";
-    regional.ThousandSeparator = ".";
-    regional.ShortDateFormat = "dd.MM.yyyy";
-    return regional;
-}
-
 bool ReadAndCheck(const std::filesystem::path& file, const TRegionalSettings& regional) {
     TAdvRefinTransferClass rec = InitialRefinanceTransfer();
     const std::string before = fuzz::RefinanceBytes(rec, "before.ref");
@@ -44,6 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::filesystem::path file =
         folder.Write("loan.ref", std::string_view(reinterpret_cast<const char*>(data), size));
     if (!ReadAndCheck(file, TRegionalSettings{}))
-        ReadAndCheck(file, CommaRegion());
+        ReadAndCheck(file, fuzz::CommaRegion());
     return 0;
 }
