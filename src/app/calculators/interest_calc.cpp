@@ -47,10 +47,21 @@ CalcWindowSpec InterestWindowSpec() {
     return desc;
 }
 
+struct TcalcInterest::Parts {
+    std::unique_ptr<TCalcBufferBinding<TbufInterest>> binding;
+    TbufInterest* buffer;
+};
+
 TcalcInterest::TcalcInterest(QWidget* owner)
-    : TCalcWindow(owner, InterestWindowSpec(),
-                  MakeCalcBinding(InterestWindowSpec(), InterestRecordMap()), AppSettings(),
-                  App().masks) {
+    : TcalcInterest(owner, [] {
+        auto binding = MakeCalcBinding(InterestWindowSpec(), InterestRecordMap());
+        TbufInterest* buffer = &binding->buffer();
+        return Parts{std::move(binding), buffer};
+    }()) {}
+
+TcalcInterest::TcalcInterest(QWidget* owner, Parts parts)
+    : TCalcWindow(owner, InterestWindowSpec(), std::move(parts.binding), AppSettings(), App().masks)
+    , m_interest(*parts.buffer) {
     connect(numberOfDays(), &TqvNumEdit::valueChanged, this, &TcalcInterest::daysChanged);
     connect(numberOfDays(), &TqvNumEdit::editingFinished, this, &TcalcInterest::daysLeft);
     for (QDateEdit* picker : {startDate(), endDate()})
@@ -65,10 +76,6 @@ QDateEdit* TcalcInterest::startDate() const {
 }
 QDateEdit* TcalcInterest::endDate() const {
     return datePicker(QStringLiteral("oedEndDate"));
-}
-
-calvora::TbufInterest& TcalcInterest::interestBuffer() {
-    return static_cast<TCalcBufferBinding<TbufInterest>&>(binding()).buffer();
 }
 
 void TcalcInterest::showValues() {

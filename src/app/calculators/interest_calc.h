@@ -25,6 +25,11 @@ protected:
     void showValues() override;
 
 private:
+    // The binding with its interest buffer, made before the window so the window keeps the
+    // buffer's own type.
+    struct Parts;
+    TcalcInterest(QWidget* owner, Parts parts);
+
     // A typed day count other than 0: a positive count moves the end date that many days
     // after the start date, a negative one the start date that many days before the end.
     void daysChanged();
@@ -32,7 +37,7 @@ private:
     void daysLeft();
     // Leaving a date picker recounts the days between the dates.
     void dateLeft();
-    calvora::TbufInterest& interestBuffer();
+    calvora::TbufInterest& interestBuffer() { return m_interest; }
     TqvNumEdit* numberOfDays() const;
     QDateEdit* startDate() const;
     QDateEdit* endDate() const;
@@ -40,6 +45,7 @@ private:
     // On while the window itself sets Number of Days or shows values, so that no reaction
     // to a typed day count runs.
     bool m_quiet = false;
+    calvora::TbufInterest& m_interest;
 };
 
 // The window's fields, date pickers, lists, sizes and help topics.

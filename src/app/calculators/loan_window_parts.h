@@ -45,8 +45,8 @@ LoanRecordMapOf(calvora::TLatestCalculation<typename Buf::TransferRec>& latest) 
 
 // The binding of a window of buffer kind Buf on the program's settings store.
 template <class Buf>
-std::unique_ptr<TCalcWindowBinding> MakeCalcBinding(const CalcWindowSpec& desc,
-                                                    TCalcRecordMap<Buf> map) {
+std::unique_ptr<TCalcBufferBinding<Buf>> MakeCalcBinding(const CalcWindowSpec& desc,
+                                                         TCalcRecordMap<Buf> map) {
     return std::make_unique<TCalcBufferBinding<Buf>>(AppSettings(), desc.section.toStdString(),
                                                      std::move(map));
 }
