@@ -2,6 +2,7 @@
 #include "persistence/atomic_file.h"
 #include "persistence/guarded_read.h"
 #include "settings_test_folder.h"
+#include "utf16_bytes.h"
 
 #include <algorithm>
 #include <climits>
@@ -225,18 +226,7 @@ TEST_F(SettingsHostileTest, Utf16FilesAreRead) {
         for (const bool mark : {false, true}) {
             SCOPED_TRACE(std::string(bigEndian ? "big" : "little") + (mark ? " with" : " without") +
                          " byte order mark");
-            std::string bytes;
-            auto put = [&](char16_t unit) {
-                const char high = static_cast<char>(unit >> 8);
-                const char low = static_cast<char>(unit & 0xFF);
-                bytes += bigEndian ? high : low;
-                bytes += bigEndian ? low : high;
-            };
-            if (mark)
-                put(0xFEFF);
-            for (const char16_t unit : text)
-                put(unit);
-            Folder.WriteFile(bytes);
+            Folder.WriteFile(Utf16(text, bigEndian, mark));
             auto settings = Open();
             EXPECT_EQ(settings->LoadProblem(), "");
             EXPECT_EQ(settings->RunTimes(), 9);

@@ -1,4 +1,5 @@
 #include "persistence/text_encoding.h"
+#include "utf16_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -41,22 +42,6 @@ TEST(TextEncoding, XmlFileText) {
     EXPECT_EQ(DeclaredXmlEncoding("<?xml version=\"1.0\" encoding=\"windows-1252\"?>"),
               "windows-1252");
     EXPECT_EQ(DeclaredXmlEncoding("<a encoding=\"x\"/>"), "");
-}
-
-// UTF-16 bytes of a text, with or without a byte order mark.
-std::string Utf16(std::u16string_view text, bool bigEndian, bool mark) {
-    std::string bytes;
-    auto put = [&](char16_t unit) {
-        const char high = static_cast<char>(unit >> 8);
-        const char low = static_cast<char>(unit & 0xFF);
-        bytes += bigEndian ? high : low;
-        bytes += bigEndian ? low : high;
-    };
-    if (mark)
-        put(0xFEFF);
-    for (const char16_t unit : text)
-        put(unit);
-    return bytes;
 }
 
 TEST(TextEncoding, Utf16FilesAreRead) {
