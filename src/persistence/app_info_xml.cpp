@@ -29,13 +29,6 @@ constexpr std::string_view kOldOrganizationKey = "UserCompany";
 // document type declaration) is ever expanded into a value.
 constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
 
-TDateTime SystemToday() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-}
-
 bool IsNameStart(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
            static_cast<unsigned char>(c) >= 0x80;
@@ -66,6 +59,13 @@ std::string AsString(std::string_view text) {
 
 } // namespace
 
+TDateTime SystemToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
 struct TAppInfoXML::TDocument {
     pugi::xml_document Xml;
 
@@ -84,9 +84,22 @@ TAppInfoXML::TAppInfoXML(TAppInfoEnvironment environment)
     : m_appFolder(std::move(environment.AppFolder))
     , m_fileName(m_appFolder / kSettingsFileName)
     , m_regional(std::move(environment.Regional))
-    , m_today(environment.Today != 0 ? environment.Today : SystemToday())
-    , m_document(std::make_unique<TDocument>()) {
+    , m_givenToday(environment.Today)
+    , m_owner(environment.Owner) {
     RemoveStaleTemporaryFiles(m_fileName);
+    Open();
+}
+
+void TAppInfoXML::Open() {
+    m_today = m_givenToday != 0 ? m_givenToday : SystemToday();
+    m_document = std::make_unique<TDocument>();
+    m_fields = TAppInfoFields{};
+    m_runTimes = 0;
+    m_newFile = true;
+    m_unsaved = false;
+    m_loadProblem.clear();
+    m_saveProblem.clear();
+    m_saveRefusal.clear();
     LoadFile();
     if (!m_document->Root()) {
         CreateRoot();
@@ -97,12 +110,27 @@ TAppInfoXML::TAppInfoXML(TAppInfoEnvironment environment)
         m_loadProblem += std::string(m_loadProblem.empty() ? "" : "\n") + error.what();
     }
     if (m_runTimes == 0) {
-        FirstStart(environment.Owner);
+        FirstStart(m_owner);
     }
     LoadFields();
     m_assumedStartDate = m_fields.AssumedStartDateOptedText
                              ? m_fields.AssumedStartDateDefaultText
                              : AssumedStartDateByRule(m_fields.AssumedStartDateMthdText, m_today);
+}
+
+std::string TAppInfoXML::ResetToDefaults() {
+    const std::string name = "\"" + m_fileName.string() + "\"";
+    std::error_code error;
+    // Only a plain file is the settings file; a folder or a missing file is no reset.
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(m_fileName, error))) {
+        return "the settings file " + name + " does not exist";
+    }
+    if (!std::filesystem::remove(m_fileName, error) || error) {
+        return "the settings file " + name + " could not be deleted (" +
+               (error ? error.message() : std::string("it is gone")) + ")";
+    }
+    Open();
+    return {};
 }
 
 TAppInfoXML::~TAppInfoXML() = default;

@@ -14,6 +14,9 @@
 
 namespace calvora {
 
+/// Today's day number on the system clock (local time).
+TDateTime SystemToday();
+
 /// A window's position and size in pixels.
 struct TBounds {
     std::int32_t Left = 0;
@@ -118,6 +121,13 @@ public:
     /// of its month, 3 the first of the next month; other rules give the day itself.
     static TDateTime AssumedStartDateByRule(std::int32_t rule, TDateTime today);
 
+    /// Deletes the settings file and starts again from the defaults, as on a
+    /// first start with no file (owner asked again, run counter 0). The store
+    /// stays the same object, so windows holding it read the defaults from now
+    /// on. Returns empty on success; when the file cannot be deleted (missing,
+    /// locked, in a folder that refuses it) returns why and changes nothing.
+    std::string ResetToDefaults();
+
     /// Writes RunTimes as the value read at start + 1, at most 2147483647
     /// (called once at exit).
     void WriteRunTimesAtExit();
@@ -143,6 +153,7 @@ public:
 private:
     struct TDocument;
 
+    void Open();
     void LoadFile();
     void CreateRoot();
     void LoadFields();
@@ -158,7 +169,9 @@ private:
     std::filesystem::path m_appFolder;
     std::filesystem::path m_fileName;
     TRegionalSettings m_regional;
+    TDateTime m_givenToday = 0;
     TDateTime m_today = 0;
+    const ISystemOwner* m_owner = nullptr;
     std::unique_ptr<TDocument> m_document;
     TAppInfoFields m_fields;
     TDateTime m_assumedStartDate = 0;
