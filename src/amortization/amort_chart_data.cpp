@@ -25,6 +25,8 @@ TAmortChartData AmortizationChartData(const TbufSimpleAmort& buffer) {
         year.Principal += row.Principal;
         year.Interest += row.Interest;
     }
+    for (const TTransactionClass& row : buffer.RowsWithoutExtras())
+        chart.BalanceWithoutExtras.push_back({row.Date, row.Balance});
     return chart;
 }
 

@@ -25,11 +25,14 @@ struct TAmortYearSplit {
 /// the principal against the interest.
 struct TAmortChartData {
     std::vector<TAmortBalancePoint> Balance;
+    /// The balance of the same loan without its extra payments; empty without extras.
+    std::vector<TAmortBalancePoint> BalanceWithoutExtras;
     std::vector<TAmortYearSplit> Years;
 };
 
 /// The chart of the buffer's schedule: one balance point per row (the first
-/// is the loan advanced), one year per fiscal-year tab, years without payments
+/// is the loan advanced) and, with extra payments, one per row of the loan
+/// without them; one year per fiscal-year tab, years without payments
 /// included with zeros. Empty without rows.
 TAmortChartData AmortizationChartData(const TbufSimpleAmort& buffer);
 

@@ -1,5 +1,6 @@
 #include "amortization/amort_report_values.h"
 
+#include "amortization/amort_extra_payments.h"
 #include "amortization/amort_simple_buffer.h"
 #include "finance/financial_lists.h"
 #include "persistence/date_pattern.h"
@@ -200,6 +201,33 @@ std::string Trim(std::string_view text) {
 
 bool Blank(std::string_view text) {
     return Trim(text).empty();
+}
+
+TAmortReportAdditions AmortizationReportAdditions(const TbufSimpleAmort& buffer) {
+    TAmortReportAdditions additions;
+    const TRegionalSettings& regional = buffer.Regional();
+    const auto money = [&](Extended value) { return FormatText("%.2m", {value}, regional); };
+    if (const auto apr = buffer.AnnualPercentageRate()) {
+        additions.AprCaption = "Annual Percentage Rate:";
+        additions.AprValue = FormatText("%.4f", {*apr}, regional);
+    }
+    for (const TAmortExtraPayment& extra : buffer.ExtraPayments())
+        additions.Extras.push_back(
+            {money(extra.Amount), DescribeExtraPayment(extra, buffer.DateMask())});
+    if (!buffer.Savings())
+        return additions;
+    const TAmortExtraSavings& s = *buffer.Savings();
+    const auto date = [&](TDateTime day) { return FormatDateText(day, buffer.DateMask()); };
+    additions.Savings = {
+        {"", "Without Extras", "With Extras"},
+        {"Payoff Date:", date(s.Without.PayoffDate), date(s.With.PayoffDate)},
+        {"Number of Payments:", std::to_string(s.Without.Payments),
+         std::to_string(s.With.Payments)},
+        {"Total Interest:", money(s.Without.TotalInterest), money(s.With.TotalInterest)},
+        {"Interest Saved:", "", money(s.InterestSaved)},
+        {"Time Saved:", "", MonthsText(s.MonthsSaved)},
+    };
+    return additions;
 }
 
 void FillAmortizationReport(TbufSimpleAmort& buffer, const TAmortReportContext& context,

@@ -3,8 +3,10 @@
 #include "calculators/report_classes.h"
 #include "finance/financial_types.h"
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace calvora {
 
@@ -24,6 +26,18 @@ struct TAmortReportContext {
 /// values only when context.DetailsWanted. Anything filled before is cleared.
 void FillAmortizationReport(TbufSimpleAmort& buffer, const TAmortReportContext& context,
                             TReportAmortization& report);
+
+/// Lines of the printed schedule beyond the report values: the annual
+/// percentage rate of a loan with points, the extra payments (amount and how
+/// they recur) and the loan with them against the loan without them (caption,
+/// without, with). Empty parts are left out.
+struct TAmortReportAdditions {
+    std::string AprCaption;
+    std::string AprValue;
+    std::vector<std::array<std::string, 2>> Extras;
+    std::vector<std::array<std::string, 3>> Savings;
+};
+TAmortReportAdditions AmortizationReportAdditions(const TbufSimpleAmort& buffer);
 
 /// Text without its leading and trailing blanks.
 std::string Trim(std::string_view text);

@@ -164,18 +164,18 @@ int LoanColumn(TSchedulePages& pages, std::initializer_list<TCaptionValue> pairs
     return written;
 }
 
-void LoanBlock(TSchedulePages& pages) {
-    const int left = LoanColumn(pages,
-                                {{"Amount of Loan", "Amount of Loan Value"},
-                                 {"Initial Periods", "Initial Periods Value"},
-                                 {"Annual Rate", "Annual Rate Value"},
-                                 {"Periodic Payment", "Periodic Payment Value"},
-                                 {"Origination Date", "Origination Date Value"},
-                                 {"1st Payment Date", "1st Payment Date Value"},
-                                 {"Payment Period", "Payment Period Value"},
-                                 {"Compounding Period", "Compounding Period Value"},
-                                 {"Points", "Points Value"}},
-                                kLeft, kLoanLeftValueX);
+void LoanBlock(TSchedulePages& pages, const TAmortReportAdditions& additions) {
+    int left = LoanColumn(pages,
+                          {{"Amount of Loan", "Amount of Loan Value"},
+                           {"Initial Periods", "Initial Periods Value"},
+                           {"Annual Rate", "Annual Rate Value"},
+                           {"Periodic Payment", "Periodic Payment Value"},
+                           {"Origination Date", "Origination Date Value"},
+                           {"1st Payment Date", "1st Payment Date Value"},
+                           {"Payment Period", "Payment Period Value"},
+                           {"Compounding Period", "Compounding Period Value"},
+                           {"Points", "Points Value"}},
+                          kLeft, kLoanLeftValueX);
     const int right =
         LoanColumn(pages,
                    {{"Amortizing Method", "Amortizing Method Value"},
@@ -189,6 +189,13 @@ void LoanBlock(TSchedulePages& pages) {
                     {"OneTimeFeeText", "OneTimeFeeValue"},
                     {"IntOnlyPeriodsText", "IntOnlyPeriodsValue"}},
                    kLoanRightCaptionX, kRight);
+    if (!additions.AprCaption.empty()) {
+        pages.Skip(left);
+        pages.Left(additions.AprCaption, kLeft);
+        pages.Right(additions.AprValue, kLoanLeftValueX);
+        pages.Skip(-left);
+        ++left;
+    }
     pages.Skip(std::max(left, right) + 1);
 }
 
@@ -239,7 +246,32 @@ void DetailsBlocks(TSchedulePages& pages) {
                        });
 }
 
-void FirstPageHeader(TSchedulePages& pages) {
+// The extra payments, one to a line, and the loan with them against the loan
+// without them.
+void ExtrasBlock(TSchedulePages& pages, const TAmortReportAdditions& additions) {
+    if (additions.Extras.empty())
+        return;
+    pages.Left("Extra Payments:", kLeft, true);
+    pages.Skip();
+    for (const auto& [amount, description] : additions.Extras) {
+        pages.Right(amount, kLeft + 14 / 12.0);
+        pages.Left(description, kLeft + 16 / 12.0);
+        pages.Skip();
+    }
+    pages.Skip();
+    constexpr double kWithoutX = kLeft + 40 / 12.0;
+    constexpr double kWithX = kLeft + 56 / 12.0;
+    for (const auto& [caption, without, with] : additions.Savings) {
+        pages.Left(caption, kLeft);
+        pages.Right(without, kWithoutX, caption.empty());
+        pages.Right(with, kWithX, caption.empty());
+        pages.Skip();
+    }
+    if (!additions.Savings.empty())
+        pages.Skip();
+}
+
+void FirstPageHeader(TSchedulePages& pages, const TAmortReportAdditions& additions) {
     pages.Center(pages.Value("Amortization Schedule"), kCentre, true);
     pages.Skip(2);
     pages.Left(pages.Value("Prepared on"), kLeft);
@@ -251,8 +283,9 @@ void FirstPageHeader(TSchedulePages& pages) {
         pages.Skip();
     }
     pages.Skip();
-    LoanBlock(pages);
+    LoanBlock(pages, additions);
     DetailsBlocks(pages);
+    ExtrasBlock(pages, additions);
 }
 
 struct TYearSums {
@@ -327,10 +360,11 @@ TReportPrinterConfig AmortizationScheduleConfig() {
 }
 
 std::vector<TReportPage> BuildAmortizationSchedulePages(const TReportAmortization& report,
-                                                        bool showAlternateColor) {
+                                                        bool showAlternateColor,
+                                                        const TAmortReportAdditions& additions) {
     return BuildReport(AmortizationScheduleConfig(), [&](TReportWriter& writer) {
         TSchedulePages pages(writer, report);
-        FirstPageHeader(pages);
+        FirstPageHeader(pages, additions);
         if (pages.LinesLeft() < 3)
             pages.NextPage();
         else

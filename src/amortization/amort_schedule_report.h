@@ -20,9 +20,11 @@ TReportPrinterConfig AmortizationScheduleConfig();
 /// footer; the rows grouped by fiscal year, each year closed by its "Annual
 /// Total:" (sums of its payments, principal and interest) and "Running Total:"
 /// (cumulative at its last row). With showAlternateColor every second row of a
-/// year lies on a grey box.
-std::vector<TReportPage> BuildAmortizationSchedulePages(const TReportAmortization& report,
-                                                        bool showAlternateColor);
+/// year lies on a grey box. The additions follow the loan's terms (the APR as
+/// the last line of the left column) and the details (extras and savings).
+std::vector<TReportPage>
+BuildAmortizationSchedulePages(const TReportAmortization& report, bool showAlternateColor,
+                               const TAmortReportAdditions& additions = {});
 
 /// The printed schedule as plain text (the text renderer at the schedule's pitch).
 std::string AmortizationScheduleText(const std::vector<TReportPage>& pages);

@@ -1,5 +1,7 @@
 #include "amortization/amort_simple_buffer.h"
 
+#include "amortization/amort_apr.h"
+#include "amortization/amort_extra_payments.h"
 #include "calculators/loan_equation_base.h"
 #include "finance/finance_errors.h"
 #include "finance/financial_lists.h"
@@ -92,8 +94,44 @@ void TbufSimpleAmort::GetTransfer(TcalcAmortSimpleTransferRec& values) const {
     values.Compounding.Text = m_transfer.Compounding.Text;
 }
 
-void TbufSimpleAmort::Calculate() {
-    auto schedule = CreateCashSchedule(m_amortMethod);
+TCashInputClass TbufSimpleAmort::LoanEvent() const {
+    TCashInputClass loan;
+    loan.Count = 1;
+    loan.Amount = m_transfer.Amount;
+    loan.AmountUnknown = std::fabs(m_transfer.Amount) < 0.01;
+    loan.Kind = ekLoan;
+    loan.PaymentFrequency = static_cast<std::uint8_t>(m_transfer.PaymentPeriod.Index + 1);
+    loan.CompoundingFrequency = static_cast<std::uint8_t>(m_transfer.Compounding.Index);
+    loan.SeriesType = SeriesTypeOfMethod(m_amortMethod);
+    if (loan.SeriesType != stLevel)
+        loan.SpecialSeries = std::make_unique<TSpecialSeriesClass>();
+    loan.Date = m_transfer.OriginationDate;
+    return loan;
+}
+
+TbufSimpleAmort::TScheduleRun
+TbufSimpleAmort::RunEvents(std::unique_ptr<TCashInputsList> events) const {
+    const bool noInterest = m_amortMethod == amNoInterest;
+    const Extended annualRate = noInterest ? 0 : m_transfer.AnnualRate;
+    const int compounding = m_transfer.Compounding.Index;
+    TScheduleRun run;
+    run.Schedule = CreateCashSchedule(m_amortMethod);
+    run.Schedule->LastPaymentMode = 0;
+    run.Schedule->KeepPaidOffRows = false;
+    run.Schedule->Points = m_transfer.Points / 100.0L;
+    run.Schedule->PointsPaidWhen = m_pointsPaid;
+    run.Schedule->ShortPeriodPaidHow = m_shortPeriodPaid;
+    run.Schedule->OddDaysPaidWhen = m_oddDaysPaid;
+    run.Schedule->SetInputs(events.get(), false, compounding == fqExact, 365, compounding,
+                            annualRate / 100);
+    run.Schedule->Calculate();
+    run.Schedule->GetRows(&run.Rows);
+    run.Events = std::move(events);
+    return run;
+}
+
+TbufSimpleAmort::TScheduleRun TbufSimpleAmort::RunWithoutExtras() const {
+    CreateCashSchedule(m_amortMethod); // rejects an unknown method first (1034)
     const int paymentFrequency = m_transfer.PaymentPeriod.Index + 1;
     const int compounding = m_transfer.Compounding.Index;
     if (!IsPeriodicFrequency(paymentFrequency))
@@ -109,20 +147,8 @@ void TbufSimpleAmort::Calculate() {
 
     const bool noInterest = m_amortMethod == amNoInterest;
     const Extended annualRate = noInterest ? 0 : m_transfer.AnnualRate;
-
     auto events = std::make_unique<TCashInputsList>();
-    TCashInputClass loan;
-    loan.Count = 1;
-    loan.Amount = m_transfer.Amount;
-    loan.AmountUnknown = std::fabs(m_transfer.Amount) < 0.01;
-    loan.Kind = ekLoan;
-    loan.PaymentFrequency = static_cast<std::uint8_t>(paymentFrequency);
-    loan.CompoundingFrequency = static_cast<std::uint8_t>(compounding);
-    loan.SeriesType = SeriesTypeOfMethod(m_amortMethod);
-    if (loan.SeriesType != stLevel)
-        loan.SpecialSeries = std::make_unique<TSpecialSeriesClass>();
-    loan.Date = m_transfer.OriginationDate;
-
+    TCashInputClass loan = LoanEvent();
     const bool rateMissing = !noInterest && std::fabs(annualRate) < 0.01L;
     if (loan.AmountUnknown && rateMissing)
         RaiseCashScheduleError(1045);
@@ -140,34 +166,74 @@ void TbufSimpleAmort::Calculate() {
         RaiseCashScheduleError(1045);
     events->Add(std::move(loan));
     events->Add(std::move(payment));
+    return RunEvents(std::move(events));
+}
 
-    const Extended points = m_transfer.Points / 100.0L;
-    schedule->LastPaymentMode = 0;
-    schedule->KeepPaidOffRows = false;
-    schedule->Points = points;
-    schedule->PointsPaidWhen = m_pointsPaid;
-    schedule->ShortPeriodPaidHow = m_shortPeriodPaid;
-    schedule->OddDaysPaidWhen = m_oddDaysPaid;
-    schedule->SetInputs(events.get(), false, compounding == fqExact, 365, compounding,
-                        annualRate / 100);
-    schedule->Calculate();
+TbufSimpleAmort::TScheduleRun
+TbufSimpleAmort::RunWithExtras(Extended payment, const TTransactionsList& scheduled) const {
+    auto events = std::make_unique<TCashInputsList>();
+    TCashInputClass loan = LoanEvent();
+    const TCashInputClass pattern(loan);
+    events->Add(std::move(loan));
+    AddPaymentEventsWithExtras(*events, scheduled, static_cast<double>(payment), m_extras, pattern);
+    return RunEvents(std::move(events));
+}
 
-    TTransactionsList rows;
-    schedule->GetRows(&rows);
+std::optional<Extended> TbufSimpleAmort::AprOf(const TTransactionsList& scheduled,
+                                               Extended pointsAmount) const {
+    if (!(m_transfer.Points > 0) || scheduled.Empty())
+        return std::nullopt;
+    // What the borrower pays at origination (points, prepaid odd-day interest)
+    // and points taken with the first payment come off the money received.
+    Extended received = m_transfer.Amount - scheduled[0].Payment;
+    if (m_pointsPaid == ppWithFirst)
+        received -= pointsAmount;
+    const auto apr = ScheduleApr(scheduled, received, m_transfer.PaymentPeriod.Index + 1);
+    if (!apr)
+        return std::nullopt;
+    return *apr * 100;
+}
+
+void TbufSimpleAmort::Calculate() {
+    for (std::size_t i = 0; i < m_extras.size(); ++i)
+        CheckExtraPayment(m_extras[i], static_cast<int>(i) + 1, m_transfer.OriginationDate);
+    TScheduleRun run = RunWithoutExtras();
+    const Extended periodicPayment = run.Schedule->Result();
+    const Extended pointsAmount = run.Schedule->PointsAmount();
+    std::optional<Extended> apr = AprOf(run.Rows, pointsAmount);
+
+    TTransactionsList withoutExtras;
+    std::vector<Extended> rowExtras;
+    std::optional<TAmortExtraSavings> savings;
+    if (!m_extras.empty() && !run.Rows.Empty()) {
+        withoutExtras = std::move(run.Rows);
+        LabelScheduleRows(withoutExtras);
+        // The lender's payment stays; the extras only end the loan sooner.
+        run = RunWithExtras(RoundMoney(periodicPayment, 2), withoutExtras);
+        rowExtras = MergeRowsByDate(run.Rows, withoutExtras);
+        savings = CompareSchedules(
+            PayoffOf(withoutExtras, std::vector<Extended>(withoutExtras.Count(), 0)),
+            PayoffOf(run.Rows, rowExtras));
+    }
+    TTransactionsList rows = std::move(run.Rows);
     LabelScheduleRows(rows);
 
     // Nothing of the buffer changes before the calculation has succeeded.
-    m_paymentFrequency = static_cast<std::uint8_t>(paymentFrequency);
-    m_compounding = static_cast<std::uint8_t>(compounding);
-    m_annualRate = annualRate;
+    m_paymentFrequency = static_cast<std::uint8_t>(m_transfer.PaymentPeriod.Index + 1);
+    m_compounding = static_cast<std::uint8_t>(m_transfer.Compounding.Index);
+    m_annualRate = m_amortMethod == amNoInterest ? 0 : m_transfer.AnnualRate;
     m_rateUnknown = false;
-    m_points = points;
+    m_points = m_transfer.Points / 100.0L;
     m_rows = std::move(rows);
     m_rowFiscalYears.clear();
-    m_events = std::move(events);
-    m_periodicPayment = schedule->Result();
-    m_pointsAmount = schedule->PointsAmount();
-    m_schedule = std::move(schedule);
+    m_rowExtras = std::move(rowExtras);
+    m_rowsWithoutExtras = std::move(withoutExtras);
+    m_savings = savings;
+    m_apr = apr;
+    m_events = std::move(run.Events);
+    m_periodicPayment = periodicPayment;
+    m_pointsAmount = pointsAmount;
+    m_schedule = std::move(run.Schedule);
     if (!m_rows.Empty()) {
         const TTransactionClass& last = m_rows.Last();
         m_lastPeriodNumber = last.PeriodNumber;
@@ -176,6 +242,35 @@ void TbufSimpleAmort::Calculate() {
         m_totalInterest = last.CumulativeInterest;
     }
     SelectAll();
+}
+
+Extended TbufSimpleAmort::RowExtra(int i) const {
+    if (i < 0 || i >= static_cast<int>(m_rowExtras.size()))
+        return 0;
+    return m_rowExtras[static_cast<std::size_t>(i)];
+}
+
+void TbufSimpleAmort::CompareLoadedRows() {
+    m_rowExtras.clear();
+    m_rowsWithoutExtras.Clear();
+    m_savings.reset();
+    m_apr.reset();
+    try {
+        TScheduleRun run = RunWithoutExtras();
+        m_apr = AprOf(run.Rows, run.Schedule->PointsAmount());
+        if (m_extras.empty() || run.Rows.Empty())
+            return;
+        LabelScheduleRows(run.Rows);
+        m_rowExtras = MergeRowsByDate(m_rows, run.Rows);
+        m_savings = CompareSchedules(PayoffOf(run.Rows, std::vector<Extended>(run.Rows.Count(), 0)),
+                                     PayoffOf(m_rows, m_rowExtras));
+        m_rowsWithoutExtras = std::move(run.Rows);
+    } catch (const ECalvoraError&) {
+        // A file whose loan no longer calculates still shows its own rows.
+        m_rowExtras.clear();
+        m_rowsWithoutExtras.Clear();
+        m_savings.reset();
+    }
 }
 
 const TTransactionClass* TbufSimpleAmort::RowAt(int n) const {
@@ -193,6 +288,9 @@ const TTransactionClass& TbufSimpleAmort::Row(int i) const {
 void TbufSimpleAmort::ClearRows() {
     m_rows.Clear();
     m_rowFiscalYears.clear();
+    m_rowExtras.clear();
+    m_rowsWithoutExtras.Clear();
+    m_savings.reset();
 }
 
 void TbufSimpleAmort::SelectAll() {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -149,6 +150,25 @@ public:
     /// the rows and results of the previous calculation stay.
     void Calculate();
 
+    /// Extra principal payments made beside the scheduled ones. They do not
+    /// change the periodic payment (solved without them); they end the loan
+    /// sooner. Each is checked by Calculate.
+    void SetExtraPayments(std::vector<TAmortExtraPayment> extras) { m_extras = std::move(extras); }
+    const std::vector<TAmortExtraPayment>& ExtraPayments() const { return m_extras; }
+    bool HasExtraPayments() const { return !m_extras.empty(); }
+    /// The extra part of the payment of row i (0-based); 0 outside the rows.
+    Extended RowExtra(int i) const;
+    /// The loan with and without its extra payments, after a calculation or a
+    /// load with extras; none otherwise.
+    const std::optional<TAmortExtraSavings>& Savings() const { return m_savings; }
+    /// Rows of the same loan without its extra payments; empty without extras.
+    const TTransactionsList& RowsWithoutExtras() const { return m_rowsWithoutExtras; }
+    /// Annual percentage rate in percent of a loan with points: the amount
+    /// received (the loan less what is paid at origination or, for points paid
+    /// with the first payment, less the points) against the scheduled payments
+    /// without extras. None without points.
+    std::optional<Extended> AnnualPercentageRate() const { return m_apr; }
+
     /// Results of the last calculation.
     Extended PeriodicPayment() const { return m_periodicPayment; }
     std::int32_t LastPeriodNumber() const { return m_lastPeriodNumber; }
@@ -230,6 +250,32 @@ private:
     Extended m_totalInterest = 0;
     TAmortTotals m_selection;
     std::vector<int> m_rowFiscalYears;
+
+    std::vector<TAmortExtraPayment> m_extras;
+    std::vector<Extended> m_rowExtras;
+    TTransactionsList m_rowsWithoutExtras;
+    std::optional<TAmortExtraSavings> m_savings;
+    std::optional<Extended> m_apr;
+
+    /// One run of the engine over the buffer's loan.
+    struct TScheduleRun {
+        std::unique_ptr<TCash_Schedule_Base> Schedule;
+        std::unique_ptr<TCashInputsList> Events;
+        TTransactionsList Rows;
+    };
+    /// Solves the periodic payment from the loan and its scheduled payments
+    /// (Calculate's checks included).
+    TScheduleRun RunWithoutExtras() const;
+    /// The loan with `payment` known on the dates of the scheduled rows, and
+    /// the extra payments up to the last of them.
+    TScheduleRun RunWithExtras(Extended payment, const TTransactionsList& scheduled) const;
+    TScheduleRun RunEvents(std::unique_ptr<TCashInputsList> events) const;
+    TCashInputClass LoanEvent() const;
+    /// APR of the scheduled rows, in percent, when the loan has points.
+    std::optional<Extended> AprOf(const TTransactionsList& scheduled, Extended pointsAmount) const;
+    /// Without-extras figures and row extras of rows already in the buffer
+    /// (a loaded file); leaves them empty when the loan cannot be calculated.
+    void CompareLoadedRows();
 };
 
 } // namespace calvora

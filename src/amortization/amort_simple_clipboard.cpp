@@ -1,3 +1,4 @@
+#include "amortization/amort_extra_payments.h"
 #include "amortization/amort_simple_buffer.h"
 #include "finance/financial_lists.h"
 #include "persistence/date_pattern.h"
@@ -27,6 +28,10 @@ public:
 
     void Add(std::string_view pattern, FormatArg caption, FormatArg value) {
         m_text += FormatText(pattern, {std::move(caption), std::move(value)}, m_regional);
+    }
+    void Add(std::string_view pattern, FormatArg first, FormatArg second, FormatArg third) {
+        m_text += FormatText(pattern, {std::move(first), std::move(second), std::move(third)},
+                             m_regional);
     }
     void Add(std::string_view pattern, FormatArg value) {
         m_text += FormatText(pattern, {std::move(value)}, m_regional);
@@ -126,6 +131,27 @@ std::string TbufSimpleAmort::ClipboardText() const {
     out.Add("%-13s %34s\r\n", "State:", l.State);
     out.Add("%-10s %34s\t", "Zip:", l.Zip);
     out.Add("%-13s %34s\r\n", "Country:", l.Country);
+
+    // Figures of our own follow the loan record.
+    if (m_apr)
+        out.Add("\r\n%-28s %16.4n\r\n", "Annual Percentage Rate:", *m_apr);
+    if (!m_extras.empty()) {
+        out.AddText("\r\nExtra Payments:\r\n");
+        for (const TAmortExtraPayment& extra : m_extras)
+            out.Add("%16.2m\t%s\r\n", extra.Amount, DescribeExtraPayment(extra, m_dateMask));
+    }
+    if (m_savings) {
+        const TAmortExtraSavings& s = *m_savings;
+        out.Add("\r\n%-28s %16s\t%16s\r\n", "", "Without Extras", "With Extras");
+        out.Add("%-28s %16s\t%16s\r\n", "Payoff Date:", date(s.Without.PayoffDate),
+                date(s.With.PayoffDate));
+        out.Add("%-28s %16d\t", "Number of Payments:", s.Without.Payments);
+        out.Add("%16d\r\n", s.With.Payments);
+        out.Add("%-28s %16.2m\t", "Total Interest:", s.Without.TotalInterest);
+        out.Add("%16.2m\r\n", s.With.TotalInterest);
+        out.Add("%-28s %16.2m\r\n", "Interest Saved:", s.InterestSaved);
+        out.Add("%-28s %16s\r\n", "Time Saved:", MonthsText(s.MonthsSaved));
+    }
     return out.Take();
 }
 

@@ -1,4 +1,6 @@
+#include "amortization/amort_extra_payments.h"
 #include "amortization/amort_simple_buffer.h"
+#include "finance/finance_errors.h"
 #include "finance/financial_lists.h"
 #include "persistence/ostrand_xml_classes.h"
 
@@ -76,9 +78,10 @@ bool TbufSimpleAmort::LoadFile(const std::filesystem::path& path) {
     TAccountInfo account = *m_account;
     TLoanRec loan = m_loanRec;
     TcalcAmortSimpleTransferRec values = m_transfer;
+    std::vector<TAmortExtraPayment> extras;
     // Files of the older binary layout ("Simple Amort" 1.0) are not read either.
     TOstrandFileReadWrite file(m_regional, m_dateMask);
-    if (!file.ReadSimpleAmort(path, rows, account, loan, values)) {
+    if (!file.ReadSimpleAmort(path, rows, account, loan, values, &extras)) {
         m_fileProblem = file.LastProblem();
         return false;
     }
@@ -86,6 +89,14 @@ bool TbufSimpleAmort::LoadFile(const std::filesystem::path& path) {
         m_fileProblem = "\"" + path.string() +
                         "\": a payment period, compounding or method the tool does not have";
         return false;
+    }
+    for (std::size_t i = 0; i < extras.size(); ++i) {
+        try {
+            CheckExtraPayment(extras[i], static_cast<int>(i) + 1, values.OriginationDate);
+        } catch (const ECalvoraError& error) {
+            m_fileProblem = "\"" + path.string() + "\": " + error.Detail();
+            return false;
+        }
     }
     m_fileProblem.clear();
     values.PaymentPeriod.Text = ListText(PaymentFrequencyList(), values.PaymentPeriod.Index);
@@ -126,6 +137,8 @@ bool TbufSimpleAmort::LoadFile(const std::filesystem::path& path) {
     m_totalPayments = m_rows.Empty() ? 0 : m_rows.Last().CumulativePayments;
     m_totalPrincipal = m_rows.Empty() ? 0 : m_rows.Last().CumulativePrincipal;
     m_totalInterest = m_rows.Empty() ? 0 : m_rows.Last().CumulativeInterest;
+    m_extras = std::move(extras);
+    CompareLoadedRows();
     m_selection = {};
     SelectAll();
     return true;
@@ -153,7 +166,8 @@ bool TbufSimpleAmort::SaveFile(const std::filesystem::path& path) {
     loan.CashFlowCount = RowCount();
 
     TOstrandFileReadWrite file(m_regional, m_dateMask);
-    if (!file.WriteSimpleAmort(path, TAmortStreamHeader{}, m_transfer, m_rows, loan, *m_account)) {
+    if (!file.WriteSimpleAmort(path, TAmortStreamHeader{}, m_transfer, m_rows, loan, *m_account,
+                               &m_extras)) {
         m_fileProblem = file.LastProblem();
         return false;
     }

@@ -87,6 +87,43 @@ struct TAmortCarriedFigures {
     bool OptimizePayments = false;
 };
 
+/// A payment of principal beyond the scheduled payment: one-off on Date, or
+/// recurring from Date every unit of Frequency, Count times (0: until the loan
+/// is paid off).
+struct TAmortExtraPayment {
+    TDateTime Date = 0;
+    /// Money of each payment.
+    double Amount = 0;
+    bool Recurring = false;
+    /// `Frequency` code of a recurring payment (weekly to annually).
+    std::uint8_t Frequency = fqMonthly;
+    std::int32_t Count = 0;
+
+    bool operator==(const TAmortExtraPayment&) const = default;
+};
+
+/// How a schedule ends: the date and number of its last regular payment (the
+/// rows that carry a scheduled payment), and what it pays in all.
+struct TAmortPayoff {
+    TDateTime PayoffDate = 0;
+    std::int32_t Payments = 0;
+    Extended TotalPayments = 0;
+    Extended TotalInterest = 0;
+    Extended TotalExtra = 0;
+};
+
+/// The loan with and without its extra payments.
+struct TAmortExtraSavings {
+    TAmortPayoff Without;
+    TAmortPayoff With;
+    /// Without.TotalInterest - With.TotalInterest.
+    Extended InterestSaved = 0;
+    /// Scheduled payments no longer due.
+    std::int32_t PaymentsSaved = 0;
+    /// Whole months from the payoff with extras to the payoff without.
+    std::int32_t MonthsSaved = 0;
+};
+
 /// Payments, interest and principal of a selection of rows, with the running
 /// totals at its last row.
 struct TAmortTotals {

@@ -40,6 +40,9 @@ OptionSet ScheduleOptions() {
          {"short-period-paid", "NAME",
           "no-reduction reduce-first reduce-all (default "
           "reduce-first)"},
+         {"extra", "AMOUNT@YYYY-MM-DD[/PERIOD[xCOUNT]]",
+          "an extra principal payment: once, or every PERIOD COUNT times (without xCOUNT "
+          "until paid off); repeat for more"},
          {"fiscal-year-end", "MONTH", "month 1..12 that ends the fiscal year (default 12)"},
          {"fiscal-year", "YY", "add the annual and running totals of this fiscal year"},
          {"load", "FILE.bam", "read the loan and its schedule from a data file instead"},
@@ -83,6 +86,55 @@ void ReadInputs(const OptionSet& options, TbufSimpleAmort& buffer) {
                            : std::vector<std::string>{"amount", "periods", "rate"});
 }
 
+// "100@2026-02-01/monthly": 100 every month from 1 February 2026 until the loan
+// is paid off; "10000@2027-01-01": once; "500@2026-12-15/annually x5" five times.
+TAmortExtraPayment ParseExtra(const std::string& text) {
+    constexpr const char* kForm = "AMOUNT@YYYY-MM-DD[/PERIOD[xCOUNT]]";
+    const std::size_t at = text.find('@');
+    if (at == std::string::npos)
+        throw EUsageError("option --extra: " + EchoedValue(text) + " is not " + kForm);
+    TAmortExtraPayment extra;
+    const Extended amount = ParseNumber(text.substr(0, at), "extra");
+    if (!(amount >= 0.01L))
+        throw EUsageError("option --extra: the amount of " + EchoedValue(text) +
+                          " is not at least 0.01");
+    RequireMoneyInputs({{"Extra payment", amount}});
+    extra.Amount = static_cast<double>(amount);
+    const std::string rest = text.substr(at + 1);
+    const std::size_t slash = rest.find('/');
+    extra.Date = ParseIsoDate(rest.substr(0, slash), "extra");
+    if (slash == std::string::npos)
+        return extra;
+    extra.Recurring = true;
+    std::string period = rest.substr(slash + 1);
+    const std::size_t times = period.find('x');
+    if (times != std::string::npos) {
+        const long long count = ParseInteger(period.substr(times + 1), "extra");
+        if (count < 1 || count > 32767)
+            throw EUsageError("option --extra: the count of " + EchoedValue(text) +
+                              " is not a whole number from 1 to 32767");
+        extra.Count = static_cast<std::int32_t>(count);
+        period.erase(times);
+    }
+    const int frequency = ParseChoice(period, PaymentFrequencyNames(), "extra");
+    if (frequency < fqWeekly || frequency > fqAnnually)
+        throw EUsageError("option --extra: an extra payment recurs weekly to annually, not " +
+                          EchoedValue(period));
+    extra.Frequency = static_cast<std::uint8_t>(frequency);
+    return extra;
+}
+
+void ReadExtras(const OptionSet& options, TbufSimpleAmort& buffer) {
+    std::vector<TAmortExtraPayment> extras;
+    for (const std::string& text : options.All("extra")) {
+        extras.push_back(ParseExtra(text));
+        if (extras.back().Date <= buffer.Transfer().OriginationDate)
+            throw EUsageError("option --extra: " + EchoedValue(text) +
+                              " is dated on or before the origination date");
+    }
+    buffer.SetExtraPayments(std::move(extras));
+}
+
 void ReadFiscalYearEnd(const OptionSet& options, TbufSimpleAmort& buffer) {
     const long long fiscalYearEnd = options.Integer("fiscal-year-end", buffer.FiscalYearEnd());
     if (fiscalYearEnd < 1 || fiscalYearEnd > 12)
@@ -115,6 +167,26 @@ std::optional<FiscalYearTotals> SelectFiscalYear(const OptionSet& options,
     return FiscalYearTotals{label, buffer.Selection()};
 }
 
+void ReportExtras(ResultReport& report, const TbufSimpleAmort& buffer) {
+    if (const auto apr = buffer.AnnualPercentageRate())
+        report.AddOutput("apr", "Annual Percentage Rate", RateValue(*apr));
+    if (!buffer.Savings())
+        return;
+    const TAmortExtraSavings& s = *buffer.Savings();
+    report.AddOutput("total_extra", "Extra Payments", MoneyValue(s.With.TotalExtra));
+    report.AddOutput("payoff_date_without_extras", "Payoff Date Without Extras",
+                     DateValue(s.Without.PayoffDate));
+    report.AddOutput("payoff_date", "Payoff Date With Extras", DateValue(s.With.PayoffDate));
+    report.AddOutput("payments_without_extras", "Payments Without Extras",
+                     CountValue(s.Without.Payments));
+    report.AddOutput("payments", "Payments With Extras", CountValue(s.With.Payments));
+    report.AddOutput("total_interest_without_extras", "Total Interest Without Extras",
+                     MoneyValue(s.Without.TotalInterest));
+    report.AddOutput("interest_saved", "Interest Saved", MoneyValue(s.InterestSaved));
+    report.AddOutput("payments_saved", "Payments Saved", CountValue(s.PaymentsSaved));
+    report.AddOutput("months_saved", "Months Saved", CountValue(s.MonthsSaved));
+}
+
 void ReportSchedule(ResultReport& report, const TbufSimpleAmort& buffer) {
     const TcalcAmortSimpleTransferRec& values = buffer.Transfer();
     report.AddInput("amount", MoneyValue(values.Amount));
@@ -144,6 +216,7 @@ void ReportSchedule(ResultReport& report, const TbufSimpleAmort& buffer) {
     report.AddOutput("total_payments", "Total Payments", MoneyValue(buffer.TotalPayments()));
     report.AddOutput("total_principal", "Total Principal", MoneyValue(buffer.TotalPrincipal()));
     report.AddOutput("total_interest", "Total Interest", MoneyValue(buffer.TotalInterest()));
+    ReportExtras(report, buffer);
     report.SetSolvedFor("payment");
 }
 
@@ -151,8 +224,9 @@ void ReportSchedule(ResultReport& report, const TbufSimpleAmort& buffer) {
 
 // The options that state a loan, which a data file states instead.
 constexpr const char* kLoanInputs[] = {
-    "amount",      "periods", "rate",   "origination", "first-payment", "frequency",
-    "compounding", "method",  "points", "points-paid", "odd-days-paid", "short-period-paid"};
+    "amount",        "periods",           "rate",   "origination", "first-payment",
+    "frequency",     "compounding",       "method", "points",      "points-paid",
+    "odd-days-paid", "short-period-paid", "extra"};
 
 // A loan read from a data file (a file that cannot be read fails with its path
 // and what was wrong), or the loan the options describe, calculated.
@@ -161,6 +235,7 @@ void LoadOrCalculate(const OptionSet& options, TbufSimpleAmort& buffer) {
     const std::optional<std::string> file = options.Text("load");
     if (!file) {
         ReadInputs(options, buffer);
+        ReadExtras(options, buffer);
         buffer.Calculate();
         return;
     }
@@ -204,7 +279,8 @@ int RunScheduleCommand(const std::vector<std::string>& args, std::ostream& out, 
         if (printed) {
             TReportAmortization report;
             FillAmortizationReport(buffer, {"", TodayDate(), false}, report);
-            result << AmortizationScheduleText(BuildAmortizationSchedulePages(report, false));
+            result << AmortizationScheduleText(
+                BuildAmortizationSchedulePages(report, false, AmortizationReportAdditions(buffer)));
             return;
         }
         if (csv) {

@@ -20,6 +20,8 @@ constexpr const char* kSimpleAmortRoot = "SimpleAmort";
 constexpr const char* kSchedule = "Schedule";
 constexpr const char* kFlow = "Flow";
 constexpr const char* kPreparedFor = "PreparedFor";
+constexpr const char* kExtraPayments = "ExtraPayments";
+constexpr const char* kExtra = "Extra";
 
 // The tables below are run with a TXmlElementWriter (records const) to save and a
 // TXmlElementReader to load; the order of the calls is the order in the file.
@@ -167,6 +169,15 @@ void WalkAccount(Walker& walk, Account& account) {
     walk.Value("State", account.State, TAccountInfo::StateWidth);
 }
 
+template <class Walker, class Extra>
+void WalkExtraPayment(Walker& walk, Extra& extra) {
+    walk.Date("dDate", extra.Date);
+    walk.Value("fltAmount", extra.Amount);
+    walk.Value("Recurring", extra.Recurring);
+    walk.Value("Frequency", extra.Frequency);
+    walk.Value("iCount", extra.Count);
+}
+
 // Only files of this tool and version are read, whatever header a caller writes.
 TXmlDocumentKind SimpleAmortKind() {
     const TAmortStreamHeader header;
@@ -224,7 +235,8 @@ bool TOstrandFileReadWrite::WriteSimpleAmort(const std::filesystem::path& path,
                                              const TAmortStreamHeader& header,
                                              const TcalcAmortSimpleTransferRec& values,
                                              const TTransactionsList& rows, const TLoanRec& loan,
-                                             const TAccountInfo& account) {
+                                             const TAccountInfo& account,
+                                             const std::vector<TAmortExtraPayment>* extras) {
     const TXmlDocumentKind kind{kSimpleAmortRoot, CutToWidth(header.Calculator, 16),
                                 header.MajorVersion, header.MinorVersion};
     m_problem = SaveXmlDocument(path, kind, [&](TXmlElementWriter& walk) {
@@ -237,18 +249,27 @@ bool TOstrandFileReadWrite::WriteSimpleAmort(const std::filesystem::path& path,
         }
         TXmlElementWriter preparedFor = walk.Child(kPreparedFor);
         WalkAccount(preparedFor, account);
+        if (extras != nullptr && !extras->empty()) {
+            TXmlElementWriter list = walk.Child(kExtraPayments);
+            for (const TAmortExtraPayment& extra : *extras) {
+                TXmlElementWriter item = list.Child(kExtra);
+                WalkExtraPayment(item, extra);
+            }
+        }
     });
     return m_problem.empty();
 }
 
 bool TOstrandFileReadWrite::ReadSimpleAmort(const std::filesystem::path& path,
                                             TTransactionsList& rows, TAccountInfo& account,
-                                            TLoanRec& loan, TcalcAmortSimpleTransferRec& values) {
+                                            TLoanRec& loan, TcalcAmortSimpleTransferRec& values,
+                                            std::vector<TAmortExtraPayment>* extras) {
     // Everything is read into copies, so that a failure part way changes nothing.
     TTransactionsList readRows;
     TAccountInfo readAccount = account;
     TLoanRec readLoan = loan;
     TcalcAmortSimpleTransferRec readValues = values;
+    std::vector<TAmortExtraPayment> readExtras;
     const TXmlReadFormats formats{m_regional.DecimalSeparator, m_regional.ShortDateFormat,
                                   m_dateMask, TodayDate()};
     m_problem = LoadXmlDocument(path, SimpleAmortKind(), formats, [&](TXmlElementReader& walk) {
@@ -264,6 +285,11 @@ bool TOstrandFileReadWrite::ReadSimpleAmort(const std::filesystem::path& path,
             WalkAccount(preparedFor, fileAccount);
             readAccount = std::move(fileAccount);
         }
+        if (walk.Has(kExtraPayments)) {
+            walk.Child(kExtraPayments).ForEachChild(kExtra, [&](TXmlElementReader& item) {
+                WalkExtraPayment(item, readExtras.emplace_back());
+            });
+        }
     });
     if (!m_problem.empty()) {
         m_problem = "\"" + path.string() + "\": " + m_problem;
@@ -273,6 +299,9 @@ bool TOstrandFileReadWrite::ReadSimpleAmort(const std::filesystem::path& path,
     account = std::move(readAccount);
     loan = std::move(readLoan);
     values = std::move(readValues);
+    if (extras != nullptr) {
+        *extras = std::move(readExtras);
+    }
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace calvora {
 
@@ -30,12 +31,15 @@ public:
                                    std::string dateMask = "MM/dd/yyyy");
 
     /// Writes the amortization document: the window's values, the loan record, one
-    /// "Flow" element per row under "Schedule" and the borrower under "PreparedFor".
+    /// "Flow" element per row under "Schedule", the borrower under "PreparedFor"
+    /// and, when `extras` is given and not empty, one "Extra" element per extra
+    /// payment under "ExtraPayments" (readers that do not know it pass it by).
     /// The old file is replaced only by a complete new one; false (with the reason
     /// in LastProblem) when the file cannot be written.
     bool WriteSimpleAmort(const std::filesystem::path& path, const TAmortStreamHeader& header,
                           const TcalcAmortSimpleTransferRec& values, const TTransactionsList& rows,
-                          const TLoanRec& loan, const TAccountInfo& account);
+                          const TLoanRec& loan, const TAccountInfo& account,
+                          const std::vector<TAmortExtraPayment>* extras = nullptr);
 
     /// Writes the refinance document: the values of the record (not its captions,
     /// choice texts or narrative). The old file is replaced only by a complete new
@@ -51,11 +55,12 @@ public:
     /// Reads an amortization document ("SimpleAmort", "Simple Amort" 1.0). On
     /// success the rows are replaced, and the values, loan record and account take
     /// the file's values (fields the file does not hold, such as the captions, are
-    /// kept; an account is kept whole when the file has no "PreparedFor"). On
-    /// failure nothing is changed and LastProblem tells why.
+    /// kept; an account is kept whole when the file has no "PreparedFor"), and
+    /// `extras`, when given, the file's extra payments (none when the file has no
+    /// "ExtraPayments"). On failure nothing is changed and LastProblem tells why.
     bool ReadSimpleAmort(const std::filesystem::path& path, TTransactionsList& rows,
-                         TAccountInfo& account, TLoanRec& loan,
-                         TcalcAmortSimpleTransferRec& values);
+                         TAccountInfo& account, TLoanRec& loan, TcalcAmortSimpleTransferRec& values,
+                         std::vector<TAmortExtraPayment>* extras = nullptr);
 
     /// Kind of a file by its extension, without regard to letter case: "ref" 26,
     /// "bam" 27, anything else 0.

@@ -25,6 +25,9 @@ struct ClipboardCase {
     float points;
     const char* originationPayment;
     const char* pointsMoney; // none: no points line
+    // The annual percentage rate after the loan record; none without points. From a
+    // bisection in Python: 980 received for 340.02, 340.02 and 340.03 a month later each.
+    const char* apr;
 };
 
 class AmortClipboardTest : public ::testing::TestWithParam<ClipboardCase> {
@@ -114,6 +117,8 @@ TEST_P(AmortClipboardTest, TextMatchesTheLayoutToTheCharacter) {
     expected += Printf("%-13s %34s\r\n", "State:", "");
     expected += Printf("%-10s %34s\t", "Zip:", "");
     expected += Printf("%-13s %34s\r\n", "Country:", "");
+    if (c.apr != nullptr)
+        expected += Printf("\r\n%-28s %16s\r\n", "Annual Percentage Rate:", c.apr);
 
     EXPECT_EQ(buffer.ClipboardText(), expected);
 }
@@ -121,8 +126,8 @@ TEST_P(AmortClipboardTest, TextMatchesTheLayoutToTheCharacter) {
 // The points line reads the points money of the calculation just made: before
 // any save the loan record holds none.
 INSTANTIATE_TEST_SUITE_P(PointsOrNone, AmortClipboardTest,
-                         ::testing::Values(ClipboardCase{0, "$0.00", nullptr},
-                                           ClipboardCase{2, "$20.00", "$20.00"}),
+                         ::testing::Values(ClipboardCase{0, "$0.00", nullptr, nullptr},
+                                           ClipboardCase{2, "$20.00", "$20.00", "24.3692"}),
                          [](const auto& info) {
                              return info.param.points > 0 ? "WithPoints" : "WithoutPoints";
                          });
