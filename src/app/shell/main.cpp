@@ -5,6 +5,7 @@
 #include "app/shell/single_instance.h"
 #include "app/shell/skin_engine.h"
 #include "app/shell/startup.h"
+#include "app/shell/system_color_scheme.h"
 #include "app/shell/tool_window.h"
 #include "app/shell/user_prompts.h"
 #include "app/widgets/ui_text.h"
@@ -64,6 +65,14 @@ int main(int argc, char* argv[]) {
     TSkinEngine skins;
     // The numeric edit is painted as an ordinary edit by every skin.
     skins.addClassMapping(QStringLiteral("TqvNumEdit"), QStringLiteral("QLineEdit"));
+    // Without a chosen skin the plain look follows the desktop's light or dark preference,
+    // also when it changes while the program runs.
+    TSystemColorScheme colorScheme;
+    QObject::connect(&colorScheme, &TSystemColorScheme::changed, [&skins](ColorScheme scheme) {
+        skins.followSystemScheme(scheme);
+        SetSkinFaceColor(skins.faceColor());
+    });
+    colorScheme.startWatching();
     App() = AppContext{settings.get(), &masks, &skins};
 
     HelpRouter::instance().installOn(&app);

@@ -1,5 +1,6 @@
 #include "app/shell/skin_engine.h"
 
+#include "app/shell/system_color_scheme.h"
 #include "persistence/guarded_read.h"
 #include "persistence/skin_text.h"
 
@@ -43,7 +44,8 @@ QPalette PlainPalette() {
 } // namespace
 
 TSkinEngine::TSkinEngine()
-    : m_plainPalette(QApplication::palette()) {}
+    : m_systemPalette(QApplication::palette())
+    , m_plainPalette(m_systemPalette) {}
 
 std::optional<SkinData> TSkinEngine::parseSkin(const QString& text) {
     // The file's lines and sections are read by the core; the colours are Qt's.
@@ -118,6 +120,12 @@ void TSkinEngine::applyToAllWindows() {
         qApp->setStyleSheet(QString());
         QApplication::setPalette(m_plainPalette);
     }
+}
+
+void TSkinEngine::followSystemScheme(ColorScheme scheme) {
+    const bool dark = scheme == ColorScheme::Dark && !IsDarkPalette(m_systemPalette);
+    m_plainPalette = dark ? DarkPalette() : m_systemPalette;
+    applyToAllWindows();
 }
 
 void TSkinEngine::addClassMapping(const QString& widgetClass, const QString& kind) {

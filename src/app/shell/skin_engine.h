@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+enum class ColorScheme;
+
 // A skin file ("*.skn") is a small text file of our own:
 //
 //     ; comment lines start with ";" or "#"
@@ -54,6 +56,11 @@ public:
     // Applies the active skin again to every window.
     void applyToAllWindows();
 
+    // The plain look follows the desktop's light or dark preference: a dark preference
+    // gives the dark palette unless the desktop's own palette is dark already. A chosen
+    // skin stays above it; the plain look shows again when the skin is switched off.
+    void followSystemScheme(ColorScheme scheme);
+
     // Style-sheet rules written for `kind` also apply to `widgetClass` (the numeric edit is
     // painted as an ordinary edit: "TqvNumEdit" -> "QLineEdit").
     void addClassMapping(const QString& widgetClass, const QString& kind);
@@ -75,6 +82,7 @@ private:
     QString m_file;
     std::optional<SkinData> m_skin;
     bool m_active = false;
+    QPalette m_systemPalette;
     QPalette m_plainPalette;
     std::vector<std::pair<QString, QString>> m_mappings;
 };
