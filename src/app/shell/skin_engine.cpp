@@ -22,7 +22,7 @@ struct PaletteRole {
     QPalette::ColorRole role;
 };
 
-constexpr std::array<PaletteRole, 12> kRoles = {{
+constexpr std::array<PaletteRole, 13> kRoles = {{
     {"Window", QPalette::Window},
     {"WindowText", QPalette::WindowText},
     {"Base", QPalette::Base},
@@ -35,6 +35,7 @@ constexpr std::array<PaletteRole, 12> kRoles = {{
     {"ToolTipBase", QPalette::ToolTipBase},
     {"ToolTipText", QPalette::ToolTipText},
     {"Link", QPalette::Link},
+    {"PlaceholderText", QPalette::PlaceholderText},
 }};
 
 QPalette PlainPalette() {

@@ -19,7 +19,8 @@ enum class ColorScheme;
 //     FaceColor=#2f343b             the face colour grids and memos paint with
 //     Window=#262a30                optional palette roles: Window, WindowText, Base,
 //     Text=#e8eaed                  AlternateBase, Text, Button, ButtonText, Highlight,
-//     ...                           HighlightedText, ToolTipBase, ToolTipText, Link
+//     ...                           HighlightedText, ToolTipBase, ToolTipText, Link,
+//                                   PlaceholderText
 //     [StyleSheet]
 //     QWidget { ... }               a Qt style sheet, to the end of the file
 //
