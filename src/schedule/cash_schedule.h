@@ -204,8 +204,21 @@ protected:
     void RequireRepayingAmount() const;
     /// Starts the loan row's running totals from its own figures.
     static void StartRunningTotals(TTransactionClass& loanRow);
-    void ChargeFirstPaymentOddDays(const TTransactionClass& q, TTransactionClass& s,
-                                   Extended& interest);
+    /// Interest, principal and balance of row s after row q (either a kept row
+    /// or the rate search's balance-only row; defined in amortize_row.h).
+    template <class Row>
+    void AmortizeRow(const Row& q, Row& s, bool firstPaymentRow);
+    template <class Row>
+    void ChargeFirstPaymentOddDays(const Row& q, Row& s, Extended& interest);
+    /// True when ComputeRows is the compound-interest arithmetic of AmortizeRows,
+    /// so that a trial run's final balance can be followed without its rows.
+    virtual bool ComputesRowsByAmortizing() const { return false; }
+    /// The final balance a trial run (BuildRows, ComputeRows) at the rates now
+    /// in the events would leave, with the same arithmetic row by row, but
+    /// without building the rows. False, computing nothing, when the run has to
+    /// build them (another row arithmetic, an amount solved inside the rows, an
+    /// event the rows would refuse).
+    bool FinalBalanceWithoutRows(Extended& finalBalance);
     Extended RoundedInterest(Extended value, bool rateUnknown) const;
     bool HasMovedOddDays() const { return m_movedOddDays != 0; }
 

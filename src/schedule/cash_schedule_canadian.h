@@ -20,6 +20,7 @@ protected:
     void SetTrialRate(Extended trialRate) override;
     void Solve() override;
     void ComputeRows() override;
+    bool ComputesRowsByAmortizing() const override { return true; }
     void PreparePeriods() override;
     int GapFrequency(const TCashInputClass& q) const override;
     void FirstPeriodReference(std::size_t& index, int& startFrequency,

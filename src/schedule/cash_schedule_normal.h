@@ -11,6 +11,7 @@ class TCash_Schedule_Normal : public TCash_Schedule_Base {
 protected:
     void Solve() override;
     void ComputeRows() override;
+    bool ComputesRowsByAmortizing() const override { return true; }
 };
 
 } // namespace calvora

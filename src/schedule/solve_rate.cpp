@@ -123,10 +123,20 @@ Extended TCash_Schedule_Base::SolveRate() {
         SettingScope<std::uint8_t> mode(LastPaymentMode, 4);
         SettingScope<bool> keep(KeepPaidOffRows, true);
         SettingScope<bool> overflow(m_rejectOverflow, false);
-        const auto finalBalanceAt = [this](Extended trialRate) {
+        const auto runRowsAt = [this](Extended trialRate) {
             m_rows.Clear();
             SetTrialRate(trialRate);
             RunSchedule();
+            return m_finalBalance;
+        };
+        // The trials need only the final balance: followed without rows where
+        // the row arithmetic allows, the same figure bit for bit.
+        const auto finalBalanceAt = [this](Extended trialRate) {
+            SetTrialRate(trialRate);
+            if (!FinalBalanceWithoutRows(m_finalBalance)) {
+                m_rows.Clear();
+                RunSchedule();
+            }
             return m_finalBalance;
         };
         RootSearchLimits limits;
@@ -141,7 +151,7 @@ Extended TCash_Schedule_Base::SolveRate() {
             // Near the edge of what can be repaid no rate zeroes the balance to
             // the cent; the rate still reproduces the payment when the balance
             // left is less than half a cent on every payment would pay.
-            finalBalanceAt(found.Root);
+            runRowsAt(found.Root);
             reproduced = std::fabs(m_finalBalance) < kReproducedWithin * PaymentSensitivity();
         }
     }
