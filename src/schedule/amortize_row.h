@@ -7,6 +7,13 @@
 
 namespace calvora {
 
+// Inline: it is called for every row.
+inline Extended TCash_Schedule_Base::RoundedInterest(Extended value, bool rateUnknown) const {
+    // During the rate search interest stays unrounded so that the final balance
+    // moves smoothly with the trial rate.
+    return rateUnknown ? value : RoundMoney(value, m_decimalPlaces);
+}
+
 template <class Row>
 void TCash_Schedule_Base::ChargeFirstPaymentOddDays(const Row& q, Row& s, Extended& interest) {
     const Extended onePeriod =

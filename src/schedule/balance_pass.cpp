@@ -123,11 +123,7 @@ bool TCash_Schedule_Base::FinalBalanceWithoutRows(Extended& finalBalance) {
                     growthPeriods = event.WholePeriods;
                     growth = TequPower::IntPower(1 + growthRate, growthPeriods) - 1;
                 }
-                // RoundedInterest, written out: a call per row costs more than the row.
-                Extended interest = balance * growth;
-                if (!q->RateUnknown) {
-                    interest = RoundMoney(interest, m_decimalPlaces);
-                }
+                const Extended interest = RoundedInterest(balance * growth, q->RateUnknown);
                 const Extended noAdvance = 0;
                 balance = balance + interest - payment + noAdvance;
             } else {

@@ -14,12 +14,6 @@ const TTransactionClass kBlankRow{};
 
 } // namespace
 
-Extended TCash_Schedule_Base::RoundedInterest(Extended value, bool rateUnknown) const {
-    // During the rate search interest stays unrounded so that the final balance
-    // moves smoothly with the trial rate.
-    return rateUnknown ? value : RoundMoney(value, m_decimalPlaces);
-}
-
 void TCash_Schedule_Base::BuildRows() {
     m_rows.Clear();
     TCashInputsList& events = Events();
