@@ -26,3 +26,7 @@ public:
     // Runs the dialog; false when none is registered.
     static bool run(AppDialog dialog, QWidget* parent);
 };
+
+// Registers the global options, assumed start date, reset, tips and About dialogs
+// (app/dialogs/); called with the tool windows' registration.
+void RegisterAppDialogs();

@@ -36,6 +36,24 @@ QString StoredPath(const calvora::TAppInfoXML& settings) {
                                      QString::fromStdString(fields.SkinName));
 }
 
+// The skin's own name, or the file's name when it cannot be read.
+QString SkinTitle(const QString& path) {
+    const std::optional<SkinData> skin = TSkinEngine::readSkinFile(path);
+    return skin ? skin->name : QFileInfo(path).completeBaseName();
+}
+
+// A palette whose every colour counts as set, so a widget given it inherits none.
+QPalette FullPalette(const QPalette& from) {
+    QPalette full;
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            full.setColor(g, r, from.color(g, r));
+        }
+    return full;
+}
+
 } // namespace
 
 TfrmSkin::TfrmSkin(calvora::TAppInfoXML& settings, TSkinEngine& skins, QWidget* parent)
@@ -45,6 +63,9 @@ TfrmSkin::TfrmSkin(calvora::TAppInfoXML& settings, TSkinEngine& skins, QWidget* 
     , m_folder(TSkinEngine::programSkinsFolder()) {
     setObjectName(QStringLiteral("frmSkin"));
     setWindowTitle(QStringLiteral("Select Skin"));
+    // Window-modal: the help window stays usable while the dialog is open.
+    if (parent != nullptr)
+        setWindowModality(Qt::WindowModal);
     HelpRouter::setTopic(this, kHelpTopicSkins);
 
     auto* layout = new QVBoxLayout(this);
@@ -55,7 +76,11 @@ TfrmSkin::TfrmSkin(calvora::TAppInfoXML& settings, TSkinEngine& skins, QWidget* 
     m_box = new QComboBox(this);
     m_box->setObjectName(QStringLiteral("cbxSkins"));
     m_box->setPlaceholderText(QStringLiteral("Change Skins"));
-    m_box->addItems(TSkinEngine::skinFiles(m_folder));
+    // Each skin by the name it gives itself; the file name rides along as the item's data.
+    for (const QString& file : TSkinEngine::skinFiles(m_folder)) {
+        const std::optional<SkinData> skin = TSkinEngine::readSkinFile(m_folder + file);
+        m_box->addItem(skin ? skin->name : QFileInfo(file).completeBaseName(), file);
+    }
     m_box->setCurrentIndex(-1);
     m_selected = new QLabel(this);
     m_selected->setObjectName(QStringLiteral("lSelectedSkin"));
@@ -114,20 +139,21 @@ TfrmSkin::TfrmSkin(calvora::TAppInfoXML& settings, TSkinEngine& skins, QWidget* 
     const QString stored = StoredPath(m_settings);
     if (!stored.isEmpty() && QFileInfo(stored).isFile()) {
         const QString name = QFileInfo(stored).fileName();
-        m_selected->setText(name);
-        m_box->setCurrentIndex(m_box->findText(name));
+        m_box->setCurrentIndex(m_box->findData(name));
+        m_selected->setText(SkinTitle(stored));
         showPreview(stored);
     } else {
         showPreview(QString());
     }
-    connect(m_box, &QComboBox::currentTextChanged, this, &TfrmSkin::choose);
+    connect(m_box, &QComboBox::currentIndexChanged, this,
+            [this](int index) { choose(m_box->itemData(index).toString()); });
     resize(380, 440);
 }
 
 void TfrmSkin::choose(const QString& fileName) {
     const QString path = QDir(m_folder).filePath(fileName);
     if (!fileName.isEmpty() && QFileInfo(path).isFile()) {
-        m_selected->setText(fileName);
+        m_selected->setText(SkinTitle(path));
         m_candidateName = fileName;
         m_candidatePath = path;
         showPreview(path);
@@ -146,20 +172,28 @@ void TfrmSkin::chooseOtherSkin() {
     if (path.isEmpty())
         return;
     const QFileInfo info(path);
+    if (!TSkinEngine::readSkinFile(info.absoluteFilePath())) {
+        UserPrompts::current().warn(
+            this, QStringLiteral("\"%1\" is not a skin file.").arg(info.fileName()));
+        return;
+    }
     m_folder = info.absolutePath() + QLatin1Char('/');
     m_candidateName = info.fileName();
     m_candidatePath = info.absoluteFilePath();
-    m_selected->setText(m_candidateName);
+    m_selected->setText(SkinTitle(m_candidatePath));
     showPreview(m_candidatePath);
-    storeHasSkinned(true);
 }
 
 void TfrmSkin::showPreview(const QString& path) {
     std::optional<SkinData> skin;
     if (!path.isEmpty())
         skin = TSkinEngine::readSkinFile(path);
+    // The chosen skin alone: its own style sheet (which wins over the one in use) and a
+    // palette with every role set, so nothing is inherited from the skin in use.
+    m_sample->setVisible(skin.has_value());
     m_sample->setStyleSheet(skin ? skin->styleSheet : QString());
-    m_sample->setPalette(skin && skin->hasPalette ? skin->palette : palette());
+    if (skin)
+        m_sample->setPalette(FullPalette(skin->palette));
     const QString picture = path.isEmpty()
                                 ? QString()
                                 : QFileInfo(path).path() + QLatin1Char('/') +

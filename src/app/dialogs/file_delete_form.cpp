@@ -1,0 +1,59 @@
+#include "app/dialogs/file_delete_form.h"
+
+#include "app/dialogs/dialog_parts.h"
+#include "app/shell/help_router.h"
+#include "app/shell/user_prompts.h"
+#include "persistence/reset_options.h"
+
+#include <iostream>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfrmFileDeleteFormSettings::TfrmFileDeleteFormSettings(calvora::TAppInfoXML& settings,
+                                                       QWidget* parent)
+    : QDialog(parent)
+    , m_settings(settings) {
+    setObjectName(QStringLiteral("frmFileDeleteFormSettings"));
+    setWindowTitle(QStringLiteral("Reset Program Options"));
+    HelpRouter::setTopic(this, kHelpTopicResetOptions);
+
+    auto* layout = new QVBoxLayout(this);
+    for (const char* line : {"Do you want to reset all program options?",
+                             "If so, then close all calculators, schedules",
+                             "and advisers and click \"Yes\" to reset."}) {
+        auto* label = new QLabel(QString::fromUtf8(line), this);
+        label->setAlignment(Qt::AlignCenter);
+        layout->addWidget(label);
+    }
+    QPushButton* yes = NamedButton(QStringLiteral("btnYes"), QStringLiteral("&Yes"), this);
+    QPushButton* no = NamedButton(QStringLiteral("btnNo"), QStringLiteral("&No"), this);
+    QPushButton* help = NamedButton(QStringLiteral("btnHelp"), QStringLiteral("&Help"), this);
+    // A reset cannot be undone: Enter answers No.
+    no->setDefault(true);
+    connect(yes, &QPushButton::clicked, this, &TfrmFileDeleteFormSettings::accept);
+    connect(no, &QPushButton::clicked, this, &TfrmFileDeleteFormSettings::reject);
+    connect(help, &QPushButton::clicked, this,
+            [] { HelpRouter::instance().showTopic(kHelpTopicResetOptions); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (QPushButton* button : {yes, no, help})
+        buttons->addWidget(button);
+    buttons->addStretch(1);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+    no->setFocus();
+}
+
+void TfrmFileDeleteFormSettings::accept() {
+    const std::string problem = calvora::ResetProgramOptions(m_settings);
+    if (!problem.empty()) {
+        std::cerr << "Calvora: reset refused: " << problem << '\n';
+        UserPrompts::current().fail(this, QStringLiteral("Program Options failed to reset!"));
+        QDialog::reject();
+        return;
+    }
+    QDialog::accept();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDialog>
+
+namespace calvora {
+class TAppInfoXML;
+}
+
+inline constexpr int kHelpTopicResetOptions = 5870;
+
+// "Reset Program Options": Yes deletes the settings file (the store starts again from its
+// defaults, keeping its identity, so open windows are unharmed) and then the last-entered
+// files; a settings file that cannot be deleted is reported and nothing else is touched.
+class TfrmFileDeleteFormSettings : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfrmFileDeleteFormSettings(calvora::TAppInfoXML& settings, QWidget* parent = nullptr);
+
+    // Yes: resets, reports a failure, closes (accepted only when the reset was done).
+    void accept() override;
+
+private:
+    calvora::TAppInfoXML& m_settings;
+};
