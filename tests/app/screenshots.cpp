@@ -17,6 +17,7 @@
 #include "app/shell/tool_window.h"
 #include "app/widgets/num_edit.h"
 #include "persistence/app_info_xml.h"
+#include "screenshot_dialogs.h"
 
 #include <functional>
 #include <utility>
@@ -228,6 +229,7 @@ int main(int argc, char* argv[]) {
         TfrmSkin skinDialog(settings, skins, &main);
         skinDialog.skinBox()->setCurrentIndex(0);
         Save(skinDialog, out, QStringLiteral("skin-dialog"));
+        SavePreferenceDialogs(main, settings, skins, out);
         App() = AppContext{&settings, nullptr, &skins};
         SaveCalculators(main, out);
         SaveAmortization(main, settings, out);
