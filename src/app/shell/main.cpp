@@ -1,6 +1,7 @@
 // The desktop program's entry: the process-wide settings, masks and skin engine, the help
 // handler, then the run.
 #include "app/shell/app_context.h"
+#include "app/shell/app_dialogs.h"
 #include "app/shell/help_router.h"
 #include "app/shell/single_instance.h"
 #include "app/shell/skin_engine.h"
@@ -77,6 +78,7 @@ int main(int argc, char* argv[]) {
 
     HelpRouter::instance().installOn(&app);
     RegisterToolWindows();
+    RegisterAppDialogs();
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen != nullptr ? screen->geometry().size() : QSize(1024, 768);
