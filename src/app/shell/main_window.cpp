@@ -230,7 +230,7 @@ void TfrmCalvoraMain::buildMenus() {
     help->addAction(QStringLiteral("Contents..."), this,
                     [] { HelpRouter::instance().showContents(); });
     help->addAction(QStringLiteral("Topic Search..."), this,
-                    [] { HelpRouter::instance().showIndex(QString()); });
+                    [] { HelpRouter::instance().showTopic(0); });
     help->addAction(QStringLiteral("Help on Help..."), this,
                     [] { HelpRouter::instance().showTopic(kHelpTopicHelpOnHelp); });
     help->addSeparator();
@@ -578,7 +578,9 @@ void TfrmCalvoraMain::refreshSkinState() {
 
 void TfrmCalvoraMain::selectSkins() {
     TfrmSkin dialog(m_settings, m_skins, this);
-    if (dialog.exec() == QDialog::Accepted && !m_skins.skinFile().isEmpty()) {
+    // Only a skin chosen in the dialog is switched on; after UnSkin the engine still holds
+    // the old one.
+    if (dialog.exec() == QDialog::Accepted && dialog.skinChosen()) {
         m_skins.setActive(true);
         m_skins.applyToAllWindows();
     }
