@@ -94,8 +94,9 @@ private slots:
         trigger(QStringLiteral("Help on Help..."));
         QCOMPARE(m_requests.size(), 3);
         QCOMPARE(m_requests[0].command, HelpRouter::Command::Contents);
-        QCOMPARE(m_requests[1].command, HelpRouter::Command::Index);
-        QVERIFY(m_requests[1].keyword.isEmpty());
+        // Topic Search opens the help at its default topic.
+        QCOMPARE(m_requests[1].command, HelpRouter::Command::Topic);
+        QCOMPARE(m_requests[1].topic, 0);
         QCOMPARE(m_requests[2].topic, 98);
     }
 
