@@ -2,6 +2,7 @@
 // identical single periods after a sort by date.
 #include "finance/finance_errors.h"
 #include "schedule/cash_schedule.h"
+#include "schedule/prefault.h"
 #include "schedule/schedule_days.h"
 
 #include <utility>
@@ -73,6 +74,7 @@ void TCash_Schedule_Base::ExpandEvents() {
     // previous period stays in place).
     std::vector<TCashInputClass> expanded;
     expanded.reserve(expandedCount);
+    PrefaultForWriting(expanded.data(), expandedCount * sizeof(TCashInputClass));
     for (TCashInputClass& event : items) {
         expanded.push_back(std::move(event));
         while (expanded.back().Count > 1) {

@@ -2,6 +2,7 @@
 // and the rates of every event.
 #include "finance/finance_errors.h"
 #include "schedule/cash_schedule.h"
+#include "schedule/prefault.h"
 #include "schedule/schedule_days.h"
 
 #include <algorithm>
@@ -57,6 +58,10 @@ void TCash_Schedule_Base::PreparePeriods() {
         }
     }
 
+    if (m_measuredGaps.capacity() < events.Count()) {
+        m_measuredGaps.reserve(events.Count());
+        PrefaultForWriting(m_measuredGaps.data(), events.Count() * sizeof(MeasuredGap));
+    }
     m_measuredGaps.resize(events.Count());
     for (std::size_t i = events.Count() - 1; i >= 1; --i) {
         TCashInputClass& later = events[i];

@@ -1,6 +1,7 @@
 #include "schedule/transactions.h"
 
 #include "finance/finance_errors.h"
+#include "schedule/prefault.h"
 
 #include <utility>
 
@@ -56,7 +57,11 @@ void TTransactionsList::Reserve(std::size_t count) {
             spare->swap(m_items);
         }
     }
+    const TTransactionClass* before = m_items.data();
     m_items.reserve(count);
+    if (m_items.data() != before) {
+        PrefaultForWriting(m_items.data(), m_items.capacity() * sizeof(TTransactionClass));
+    }
 }
 
 void TTransactionsList::CopyTo(TTransactionsList* target) const {
@@ -64,7 +69,9 @@ void TTransactionsList::CopyTo(TTransactionsList* target) const {
         RaiseCashScheduleError(1003);
     }
     if (target != this) {
-        target->m_items = m_items;
+        target->m_items.clear();
+        target->Reserve(m_items.size());
+        target->m_items.assign(m_items.begin(), m_items.end());
     }
 }
 
