@@ -489,14 +489,149 @@ private slots:
         m_edit->setAcceptNegatives(false);
         m_edit->setValue(10);
         focusEdit();
+        // A negative number is refused with its reason, not taken without its sign.
         QApplication::clipboard()->setText(QStringLiteral("-1,234.5"));
+        QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(m_edit->value(), 10.0);
+        QCOMPARE(m_edit->lastRefusal(), QStringLiteral("This field takes no negative numbers."));
+        QApplication::clipboard()->setText(QStringLiteral("1,234.5"));
         QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(m_edit->value(), 1234.5);
         QApplication::clipboard()->setText(QStringLiteral("twelve"));
         QTest::keyClick(m_edit, Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(m_edit->value(), 1234.5);
+        QCOMPARE(m_edit->lastRefusal(), QStringLiteral("Only a number can be pasted here."));
         QTest::keyClick(m_edit, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1234.5"));
+    }
+
+    // Pasted text in the forms the program shows and copies (currency sign, grouping, "%",
+    // parentheses for a negative amount); what does not fit is refused with its reason.
+    void pastesTheFieldsOwnFormats_data() {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<bool>("negatives");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<double>("expected"); // 10 (the value before) when refused
+        QTest::addColumn<QString>("refusal");
+        const int money = static_cast<int>(CalcFormat::Money);
+        const int rate = static_cast<int>(CalcFormat::Rate);
+        const int count = static_cast<int>(CalcFormat::Count);
+        const QString none;
+        const QString negative = QStringLiteral("This field takes no negative numbers.");
+        const QString digits = QStringLiteral("The number has more digits than this field holds.");
+        const QString decimals =
+            QStringLiteral("The number has more decimals than this field takes.");
+        const QString nan = QStringLiteral("Only a number can be pasted here.");
+        QTest::newRow("copied amount") << money << false << "$1,234.56" << 1234.56 << none;
+        QTest::newRow("amount with blanks")
+            << money << false << " $ 250,000.00 " << 250000.0 << none;
+        QTest::newRow("signed amount") << money << true << "-$5.00" << -5.0 << none;
+        QTest::newRow("amount in parentheses") << money << true << "($12.00)" << -12.0 << none;
+        QTest::newRow("negative refused") << money << false << "-5000" << 10.0 << negative;
+        QTest::newRow("ten digits in nine") << money << false << "1,234,567,890" << 10.0 << digits;
+        QTest::newRow("a third decimal") << money << false << "$1.005" << 10.0 << decimals;
+        QTest::newRow("words") << money << false << "twelve" << 10.0 << nan;
+        QTest::newRow("copied rate") << rate << false << "7.25%" << 7.25 << none;
+        QTest::newRow("rate as printed") << rate << false << "7.2500 %" << 7.25 << none;
+        QTest::newRow("three-digit rate") << rate << false << "123.5%" << 10.0 << digits;
+        QTest::newRow("count") << count << false << "360" << 360.0 << none;
+        QTest::newRow("count with a fraction") << count << false << "12.5" << 10.0 << decimals;
+    }
+
+    void pastesTheFieldsOwnFormats() {
+        QFETCH(int, format);
+        QFETCH(bool, negatives);
+        QFETCH(QString, pasted);
+        QFETCH(double, expected);
+        QFETCH(QString, refusal);
+        switch (static_cast<CalcFormat>(format)) {
+        case CalcFormat::Money:
+            MakeMoney(*m_edit);
+            break;
+        case CalcFormat::Rate:
+            MakeRate(*m_edit);
+            break;
+        case CalcFormat::Count:
+            MakeCount(*m_edit, 5);
+            break;
+        }
+        m_edit->setAcceptNegatives(negatives);
+        m_edit->setValue(10);
+        focusEdit();
+        QSignalSpy refused(m_edit, &TqvNumEdit::inputRefused);
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(m_edit->value(), expected);
+        QCOMPARE(refused.count(), refusal.isEmpty() ? 0 : 1);
+        QCOMPARE(m_edit->lastRefusal(), refusal);
+    }
+
+    // A keystroke the field cannot take is never dropped without a sign.
+    void refusedKeystrokesAreSignalled_data() {
+        QTest::addColumn<int>("digits"); // 0: a money field
+        QTest::addColumn<bool>("negatives");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<double>("expected");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("sixth digit of a five-digit count")
+            << 5 << true << "123456" << 12345.0 << QStringLiteral("The field is full.");
+        QTest::newRow("a letter") << 0 << true << "7x" << 7.0
+                                  << QStringLiteral(
+                                         "Only digits, the decimal key and \"-\" are taken here.");
+        QTest::newRow("minus where negatives are refused")
+            << 0 << false << "7-" << 7.0 << QStringLiteral("This field takes no negative numbers.");
+    }
+
+    void refusedKeystrokesAreSignalled() {
+        QFETCH(int, digits);
+        QFETCH(bool, negatives);
+        QFETCH(QString, keys);
+        QFETCH(double, expected);
+        QFETCH(QString, refusal);
+        if (digits > 0)
+            MakeCount(*m_edit, digits);
+        else
+            MakeMoney(*m_edit);
+        m_edit->setAcceptNegatives(negatives);
+        focusEdit();
+        QSignalSpy refused(m_edit, &TqvNumEdit::inputRefused);
+        QTest::keyClicks(m_edit, keys);
+        QCOMPARE(m_edit->value(), expected);
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(refused.first().first().toString(), refusal);
+    }
+
+    // A click selects the whole value however the field got the focus, so that typing
+    // replaces it; so does Ctrl+A.
+    void aClickOrCtrlASelectsTheWholeValue_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("click focuses the field") << "focus by click";
+        QTest::newRow("click into the focused field") << "click focused";
+        QTest::newRow("Ctrl+A") << "ctrl+a";
+    }
+
+    void aClickOrCtrlASelectsTheWholeValue() {
+        QFETCH(QString, how);
+        MakeMoney(*m_edit);
+        if (how == QLatin1String("focus by click")) {
+            m_edit->setValue(100000);
+            m_next->setFocus();
+            QVERIFY(QTest::qWaitFor([this] { return m_next->hasFocus(); }));
+            QTest::mouseClick(m_edit, Qt::LeftButton);
+            QVERIFY(m_edit->hasFocus());
+        } else {
+            focusEdit();
+            QTest::keyClicks(m_edit, QStringLiteral("100000"));
+            QVERIFY(!m_edit->isHighlighted());
+            if (how == QLatin1String("ctrl+a"))
+                QTest::keyClick(m_edit, Qt::Key_A, Qt::ControlModifier);
+            else
+                QTest::mouseClick(m_edit, Qt::LeftButton);
+        }
+        QCOMPARE(m_edit->value(), 100000.0);
+        QVERIFY(m_edit->isHighlighted());
+        QTest::keyClicks(m_edit, QStringLiteral("250000"));
+        QCOMPARE(m_edit->value(), 250000.0);
     }
 
     void readOnlyIgnoresTyping() {

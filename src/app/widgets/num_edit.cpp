@@ -3,6 +3,7 @@
 #include "app/shell/app_context.h"
 #include "app/widgets/num_edit_accessible.h"
 #include "app/widgets/num_edit_digits.h"
+#include "app/widgets/num_edit_texts.h"
 #include "persistence/masks_unit.h"
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QToolTip>
 
 namespace {
 
@@ -142,7 +144,17 @@ QString TqvNumEdit::maskText() const {
                               m_editFormat.UseThousandSeparator);
 }
 
+void TqvNumEdit::setTextInsteadOfValue(const QString& text) {
+    if (text == m_insteadOfValue)
+        return;
+    m_insteadOfValue = text;
+    update();
+    AnnounceNumEditValue(this);
+}
+
 QString TqvNumEdit::displayText() const {
+    if (!m_insteadOfValue.isEmpty())
+        return m_insteadOfValue;
     const TEzEditFormat& format = activeFormat();
     QString number = valueText();
     const QString left =
@@ -176,6 +188,10 @@ void TqvNumEdit::keyPressEvent(QKeyEvent* event) {
     if ((mods == Qt::ControlModifier && key == Qt::Key_C) ||
         (mods == Qt::ControlModifier && key == Qt::Key_Insert)) {
         copyToClipboard();
+        return;
+    }
+    if (mods == Qt::ControlModifier && key == Qt::Key_A) {
+        selectAll();
         return;
     }
     if ((mods == Qt::ControlModifier && key == Qt::Key_V) ||
@@ -253,7 +269,7 @@ void TqvNumEdit::typeCharacter(QChar ch) {
                           ch == QChar(0x08) ||
                           (m_allowUnknown && (ch == QLatin1Char('U') || ch == QLatin1Char('u')));
     if (!accepted) {
-        QApplication::beep();
+        refuse(numedittext::kNotAccepted);
         return;
     }
     m_highlight = false;
@@ -300,6 +316,7 @@ void TqvNumEdit::typeDigit(int digit) {
             base, decimals, m_editFormat.UseThousandSeparator, TEzNumberSymbols{});
         if (shown.size() >= mask.size()) {
             changeValue(base);
+            refuse(numedittext::kFieldFull);
             return;
         }
         parts.Integer =
@@ -332,8 +349,10 @@ void TqvNumEdit::typeBackspace() {
 }
 
 void TqvNumEdit::typeMinus() {
-    if (!m_acceptNegatives)
+    if (!m_acceptNegatives) {
+        refuse(numedittext::kNoNegatives);
         return;
+    }
     const long double base = m_editingStarted ? m_value : 0;
     m_editingStarted = true;
     if (base == 0)
@@ -347,16 +366,51 @@ void TqvNumEdit::copyToClipboard() const {
 
 void TqvNumEdit::pasteFromClipboard() {
     long double pasted = 0;
-    if (!numedit::ParseNumber(QApplication::clipboard()->text(), m_symbols, pasted)) {
-        QApplication::beep();
+    // The field's own texts as shown ("$", "%", "€") may come with the number.
+    const QStringList decorations = {
+        numedit::ExpandInfo(m_editFormat.LeftInfo, 0, true, m_symbols.CurrencySign),
+        numedit::ExpandInfo(m_editFormat.RightInfo, 0, false, m_symbols.CurrencySign)};
+    if (!numedit::ParsePastedNumber(QApplication::clipboard()->text(), m_symbols, decorations,
+                                    pasted)) {
+        refuse(numedittext::kNotANumber);
         return;
     }
-    if (!m_acceptNegatives)
-        pasted = std::fabs(pasted);
+    if (const char* reason = pasteRefusal(pasted)) {
+        refuse(reason);
+        return;
+    }
     m_highlight = false;
     m_editingStarted = true;
     m_pendingMinus = false;
     changeValue(pasted);
+    update();
+}
+
+const char* TqvNumEdit::pasteRefusal(long double value) const {
+    if (value < 0 && !m_acceptNegatives)
+        return numedittext::kNoNegatives;
+    const int decimals = std::max(m_editFormat.Decimals, 0);
+    const TEzDigits digits = numedit::SplitDigits(value, decimals);
+    if (digits.Integer.size() > std::max(m_editFormat.Digits, 1))
+        return numedittext::kTooManyDigits;
+    const long double kept = numedit::JoinDigits(digits);
+    if (std::fabs(kept - value) > 1e-9L * std::max(1.0L, std::fabs(value)))
+        return numedittext::kTooManyDecimals;
+    return nullptr;
+}
+
+void TqvNumEdit::refuse(const char* reason) {
+    m_lastRefusal = QString::fromUtf8(reason);
+    QApplication::beep();
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), m_lastRefusal, this);
+    emit inputRefused(m_lastRefusal);
+}
+
+void TqvNumEdit::selectAll() {
+    m_highlight = true;
+    m_editingStarted = false;
+    m_decimalMode = false;
+    m_pendingMinus = false;
     update();
 }
 
@@ -381,10 +435,10 @@ void TqvNumEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 void TqvNumEdit::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && hasFocus() && m_highlight) {
-        m_highlight = false;
-        update();
-    }
+    // Every click selects the whole value, so that typing replaces it, whether the click
+    // gave the field the focus or it had it already; Insert lets typing extend it instead.
+    if (event->button() == Qt::LeftButton && !m_readOnly)
+        selectAll();
     QWidget::mousePressEvent(event);
 }
 
@@ -454,7 +508,8 @@ void TqvNumEdit::paintEvent(QPaintEvent*) {
     painter.setPen(textColor);
     painter.drawText(left, baseline, text);
 
-    if (hasFocus() && !m_readOnly && !(m_allowUnknown && !m_unknownValue.isEmpty())) {
+    if (hasFocus() && !m_readOnly && !(m_allowUnknown && !m_unknownValue.isEmpty()) &&
+        m_insteadOfValue.isEmpty()) {
         const QString number = valueText();
         const qsizetype numberAt = text.lastIndexOf(number);
         const int index = caretIndex(number, static_cast<int>(std::max<qsizetype>(numberAt, 0)));

@@ -48,10 +48,17 @@ public:
     QString unknownValue() const { return m_unknownValue; }
     void setUnknownValue(const QString& text);
 
+    // A text shown bare in place of the value ("not calculated"); empty shows the value.
+    // The value and the formats stay as they are.
+    QString textInsteadOfValue() const { return m_insteadOfValue; }
+    void setTextInsteadOfValue(const QString& text);
+
     // What the control shows now (value text with its left and right texts), for
     // tests and accessibility.
     QString displayText() const;
     bool isHighlighted() const { return m_highlight; }
+    // Why the last refused keystroke or paste was refused (empty before any).
+    QString lastRefusal() const { return m_lastRefusal; }
     bool inDecimalMode() const { return m_decimalMode; }
 
     QSize sizeHint() const override;
@@ -64,6 +71,8 @@ signals:
     void valueChanged(double value);
     // Focus left the field.
     void editingFinished();
+    // A keystroke or paste was refused; the reason is also shown beside the field.
+    void inputRefused(const QString& reason);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -85,6 +94,12 @@ private:
     void typeMinus();
     void copyToClipboard() const;
     void pasteFromClipboard();
+    // Whether a pasted value fits the field; the reason when it does not.
+    const char* pasteRefusal(long double value) const;
+    // A beep and the reason in a tooltip at the field.
+    void refuse(const char* reason);
+    // Highlights the whole value so that the next digit replaces it.
+    void selectAll();
     // Stores a typed or pasted value; raises valueChanged only when it differs.
     void changeValue(long double value);
     int caretIndex(const QString& text, int valueStart) const;
@@ -106,5 +121,7 @@ private:
     bool m_decimalMode = false;
     bool m_pendingMinus = false;
     bool m_highlight = false;
+    QString m_lastRefusal;
+    QString m_insteadOfValue;
     int m_decimalIndex = 0; // the decimal digit being typed in decimal mode
 };

@@ -4,6 +4,7 @@
 #include "persistence/masks_unit.h"
 #include "persistence/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -126,6 +127,41 @@ bool ParseNumber(const QString& text, const TEzNumberSymbols& symbols, long doub
     if (!read)
         return false;
     value = *read;
+    return true;
+}
+
+bool ParsePastedNumber(const QString& text, const TEzNumberSymbols& symbols,
+                       const QStringList& decorations, long double& value) {
+    QString plain = text.trimmed();
+    bool parenthesised = false;
+    if (plain.size() > 2 && plain.startsWith(QLatin1Char('(')) &&
+        plain.endsWith(QLatin1Char(')'))) {
+        parenthesised = true;
+        plain = plain.mid(1, plain.size() - 2).trimmed();
+    }
+    QStringList strip = decorations;
+    strip << symbols.CurrencySign << QStringLiteral("%");
+    // Longer texts first, so that "US$" goes before "$".
+    std::sort(strip.begin(), strip.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& part : strip) {
+        const QString trimmedPart = part.trimmed();
+        if (trimmedPart.isEmpty())
+            continue;
+        if (plain.startsWith(trimmedPart))
+            plain = plain.mid(trimmedPart.size()).trimmed();
+        else if (plain.endsWith(trimmedPart))
+            plain.chop(trimmedPart.size());
+        // A sign may stand before the currency sign: "-$5.00".
+        else if (plain.size() > 1 && plain.at(0) == QLatin1Char('-') &&
+                 plain.mid(1).startsWith(trimmedPart))
+            plain = QLatin1Char('-') + plain.mid(1 + trimmedPart.size()).trimmed();
+        plain = plain.trimmed();
+    }
+    long double read = 0;
+    if (!ParseNumber(plain, symbols, read))
+        return false;
+    value = parenthesised ? -read : read;
     return true;
 }
 

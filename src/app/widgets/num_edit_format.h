@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 namespace calvora {
 struct TNumberSymbols;
@@ -63,5 +64,11 @@ QString PlainText(long double value, const QString& decimalSeparator);
 /// Reads clipboard text as a number: the regional separators (grouping in threes), else
 /// plain notation with a "." decimal point.
 bool ParseNumber(const QString& text, const TEzNumberSymbols& symbols, long double& value);
+
+/// Reads a number as the program and other programs copy it: ParseNumber after taking
+/// away the currency sign, "%", the field's own left and right texts (`decorations`) and
+/// the blanks round them; a number in parentheses is negative ("($12.00)").
+bool ParsePastedNumber(const QString& text, const TEzNumberSymbols& symbols,
+                       const QStringList& decorations, long double& value);
 
 } // namespace numedit
