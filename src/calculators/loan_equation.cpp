@@ -5,6 +5,7 @@
 #include "finance/finance_errors.h"
 
 #include <cmath>
+#include <string>
 
 namespace calvora {
 
@@ -86,14 +87,26 @@ TDownPaymentResult TequLoanLessDownPayment::Calculate(const TDownPaymentInputs& 
     Price = inputs.Price;
     DownPayment = inputs.DownPayment;
     RequireMoneyInputs({{"Price", Price}, {"Down payment", DownPayment}});
+    const Extended enteredDown = DownPayment;
+    bool downAbovePrice = false;
     if (Price > 0 && DownPayment > 0) {
         Amount = Price - DownPayment;
         if (Amount < 0) {
+            downAbovePrice = true;
             DownPayment = 0;
             Amount = 0;
         }
     }
-    SolvePurchaseLoan();
+    try {
+        SolvePurchaseLoan();
+    } catch (const ECashScheduleException& error) {
+        // The cleared amount is the second unknown; the user's mistake is the down payment.
+        if (!downAbovePrice || error.Code() != 1045)
+            throw;
+        throw ECashScheduleException(std::string(kDownPaymentAbovePrice), error.Code(),
+                                     "down payment " + DetailValue(enteredDown) + " above price " +
+                                         DetailValue(Price));
+    }
 
     if (std::fabs(Price) < 0.01L && DownPayment > 0.01L)
         Price = Amount + DownPayment;

@@ -3,6 +3,7 @@
 #include "calculators/loan_equation_base.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace calvora {
 
@@ -83,6 +84,10 @@ struct TDownPaymentResult {
     Extended DownPercent = 0;
 };
 
+/// Raised instead of too many unknowns when a down payment above the price
+/// left the loan amount as a second unknown.
+inline constexpr std::string_view kDownPaymentAbovePrice = "The down payment exceeds the price.";
+
 /// A purchase price less a cash down payment, financed as a loan (the
 /// automobile loan). With no zero input the payment is solved.
 class TequLoanLessDownPayment : public TequLoan {
@@ -95,8 +100,10 @@ public:
     Extended DownPercent = 0;
 
     /// The loan amount is price less down payment when both are given; a down
-    /// payment above the price clears both. Price and down payment are held to
-    /// the range of the money fields as well.
+    /// payment above the price clears both, which leaves the amount to be solved
+    /// from the payment; with the payment unknown too, kDownPaymentAbovePrice is
+    /// raised. Price and down payment are held to the range of the money fields
+    /// as well.
     TDownPaymentResult Calculate(const TDownPaymentInputs& inputs);
 };
 

@@ -306,6 +306,32 @@ TEST(TequLoanLessDownPaymentTest, ADownPaymentAboveThePriceLeavesTheLoanToBeSolv
                 std::round(static_cast<double>((20000 - amount) / 20000 * 1000)) / 10, 1e-9);
 }
 
+// A down payment above the price clears the amount; when the payment is unknown as well,
+// the message names the down payment instead of counting unknowns.
+TEST(TequLoanLessDownPaymentTest, ADownPaymentAboveThePriceWithNoPaymentIsNamed) {
+    struct Case {
+        const char* name;
+        double price, down, amount;
+        std::int32_t periods;
+        double rate;
+        const char* message;
+    } const cases[] = {
+        {"down above price", 20000, 25000, 0, 48, 0.06, "The down payment exceeds the price."},
+        {"amount typed too", 20000, 25000, 5000, 48, 0.06, "The down payment exceeds the price."},
+        // Two unknowns without a down payment above the price keep the usual message.
+        {"no rate, no payment", 20000, 5000, 0, 48, 0, kTooManyUnknowns},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TequLoanLessDownPayment car;
+        EXPECT_THROW_MSG(car.Calculate({c.price,
+                                        c.down,
+                                        {c.amount, c.periods, c.rate, 0,
+                                         Terms(fqMonthly, fqMonthly, kArrears, amNormal)}}),
+                         ECashScheduleException, c.message);
+    }
+}
+
 TEST(TequLoanLessDownPaymentTest, WithoutAPriceTheDownPercentIsZero) {
     TequLoanLessDownPayment car;
     car.Calculate({0, 0, {20000, 48, 0.06, 0, Terms(fqMonthly, fqMonthly, kArrears, amNormal)}});
