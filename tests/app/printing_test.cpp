@@ -101,6 +101,8 @@ private slots:
     void cancelStoresNothing() {
         TempSettings settings;
         TfrmSetPrinter dialog(settings.store(), FixedPrinters(kInstalled));
+        QVERIFY(!dialog.noPrintersNote()->isVisibleTo(&dialog));
+        QVERIFY(dialog.printerList()->isVisibleTo(&dialog));
         dialog.printerList()->setCurrentRow(2);
         dialog.reject();
         QCOMPARE(settings.reopen().ReadString("Printer", "DefaultPrinter", "?"), std::string("?"));
@@ -111,6 +113,12 @@ private slots:
         settings.store().Set(calvora::appkeys::DefaultPrinter, "Old Printer");
         TfrmSetPrinter dialog(settings.store(), FixedPrinters({}));
         QCOMPARE(dialog.printerList()->count(), 0);
+        // The empty list gives way to a note that names the PDF way out.
+        QVERIFY(dialog.noPrintersNote()->isVisibleTo(&dialog));
+        QVERIFY(!dialog.printerList()->isVisibleTo(&dialog));
+        QVERIFY(
+            dialog.noPrintersNote()->text().startsWith(QStringLiteral("No printer is installed.")));
+        QVERIFY(dialog.noPrintersNote()->text().contains(QStringLiteral("PDF")));
         dialog.accept();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(settings.reopen().ReadString("Printer", "DefaultPrinter", "?"),

@@ -14,6 +14,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+constexpr const char* kNoPrintersText =
+    "No printer is installed.\n\nEvery report opens in a preview, which can save it as a PDF "
+    "file (Save as PDF...) to print elsewhere or keep.";
+
+} // namespace
+
 TfrmSetPrinter::TfrmSetPrinter(calvora::TAppInfoXML& settings, const PrinterCatalog& printers,
                                QWidget* parent)
     : QDialog(parent)
@@ -32,9 +40,14 @@ TfrmSetPrinter::TfrmSetPrinter(calvora::TAppInfoXML& settings, const PrinterCata
     form->addRow(QStringLiteral("Calvora's Default Printer:"), m_programDefault);
     m_list = new QListWidget(group);
     m_list->setObjectName(QStringLiteral("lbPrinters"));
+    m_noPrinters = new QLabel(QString::fromUtf8(kNoPrintersText), group);
+    m_noPrinters->setObjectName(QStringLiteral("lNoPrinters"));
+    m_noPrinters->setWordWrap(true);
+    m_noPrinters->setAlignment(Qt::AlignCenter);
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addLayout(form);
     groupLayout->addWidget(m_list);
+    groupLayout->addWidget(m_noPrinters, 1);
 
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
@@ -53,6 +66,10 @@ TfrmSetPrinter::TfrmSetPrinter(calvora::TAppInfoXML& settings, const PrinterCata
     resize(420, 320);
 
     m_list->addItems(printers.printerNames());
+    // An empty list says nothing; the note says why, and what to do instead.
+    const bool none = m_list->count() == 0;
+    m_list->setVisible(!none);
+    m_noPrinters->setVisible(none);
     const QString systemDefault = printers.defaultPrinterName();
     m_systemDefault->setText(systemDefault.isEmpty() ? QStringLiteral("(none)") : systemDefault);
     const QString stored = QString::fromStdString(m_settings.Fields().DefaultPrinter);

@@ -23,6 +23,8 @@ public:
     QListWidget* printerList() const { return m_list; }
     QLabel* systemDefaultLabel() const { return m_systemDefault; }
     QLabel* programDefaultLabel() const { return m_programDefault; }
+    // Shown in place of the empty list when no printer is installed.
+    QLabel* noPrintersNote() const { return m_noPrinters; }
 
     void accept() override;
 
@@ -31,4 +33,5 @@ private:
     QListWidget* m_list = nullptr;
     QLabel* m_systemDefault = nullptr;
     QLabel* m_programDefault = nullptr;
+    QLabel* m_noPrinters = nullptr;
 };
