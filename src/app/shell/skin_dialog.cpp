@@ -42,6 +42,18 @@ QString SkinTitle(const QString& path) {
     return skin ? skin->name : QFileInfo(path).completeBaseName();
 }
 
+// The chosen skin's style sheet for the sample: its rules for edits also styling the numeric
+// edit (as the program's engine maps it), and the texts of labels and check boxes in the
+// skin's own text colour, which the style sheet in use would otherwise decide.
+QString SampleStyleSheet(const QString& path, const SkinData& skin) {
+    TSkinEngine sample;
+    sample.addClassMapping(QStringLiteral("TqvNumEdit"), QStringLiteral("QLineEdit"));
+    const QString sheet =
+        sample.loadSkinFile(path) ? sample.effectiveStyleSheet() : skin.styleSheet;
+    return sheet + QStringLiteral("\nQLabel, QCheckBox { color: %1; }")
+                       .arg(skin.palette.color(QPalette::WindowText).name());
+}
+
 // A palette whose every colour counts as set, so a widget given it inherits none.
 QPalette FullPalette(const QPalette& from) {
     QPalette full;
@@ -191,7 +203,7 @@ void TfrmSkin::showPreview(const QString& path) {
     // The chosen skin alone: its own style sheet (which wins over the one in use) and a
     // palette with every role set, so nothing is inherited from the skin in use.
     m_sample->setVisible(skin.has_value());
-    m_sample->setStyleSheet(skin ? skin->styleSheet : QString());
+    m_sample->setStyleSheet(skin ? SampleStyleSheet(path, *skin) : QString());
     if (skin)
         m_sample->setPalette(FullPalette(skin->palette));
     const QString picture = path.isEmpty()
