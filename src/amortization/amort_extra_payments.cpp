@@ -29,22 +29,24 @@ int MonthIndex(TDateTime date) {
 } // namespace
 
 void CheckExtraPayment(const TAmortExtraPayment& extra, int number, TDateTime origination) {
+    const std::string which = "Extra payment " + std::to_string(number);
+    const auto refuse = [&](const std::string& message, const std::string& detail) {
+        throw ECashScheduleException(which + message, 1046, Which(number) + detail);
+    };
     if (!(extra.Amount >= 0.01) || !std::isfinite(extra.Amount))
-        RaiseCashScheduleError(1046, Which(number) + "amount " + DetailValue(extra.Amount) +
-                                         " below 0.01");
+        refuse(": the amount must be at least 0.01.", "amount " + DetailValue(extra.Amount));
     if (!(DayNumber(extra.Date) > DayNumber(origination)))
-        RaiseCashScheduleError(1046, Which(number) + "date " + DetailValue(extra.Date) +
-                                         " not after the origination date " +
-                                         DetailValue(origination));
+        refuse(" is dated on or before the origination date.",
+               "date " + DetailValue(extra.Date) + " not after the origination date " +
+                   DetailValue(origination));
     if (!extra.Recurring)
         return;
     if (extra.Frequency < fqWeekly || extra.Frequency > fqAnnually)
-        RaiseCashScheduleError(1046, Which(number) + "frequency " +
-                                         DetailValue(static_cast<int>(extra.Frequency)) +
-                                         " is not weekly to annually");
+        refuse(" must recur weekly to annually.",
+               "frequency " + DetailValue(static_cast<int>(extra.Frequency)));
     if (extra.Count < 0 || extra.Count > INT16_MAX)
-        RaiseCashScheduleError(1046, Which(number) + "count " + DetailValue(extra.Count) +
-                                         " outside 0..32767");
+        refuse(": the number of payments must be from 0 (until paid off) to 32767.",
+               "count " + DetailValue(extra.Count));
 }
 
 std::vector<TDateTime> ExtraPaymentDates(const TAmortExtraPayment& extra, TDateTime lastDate) {

@@ -13,7 +13,8 @@ namespace calvora {
 /// Checks one extra payment against the loan: an amount of at least 0.01, a
 /// date after the origination date and, for a recurring one, a frequency from
 /// weekly to annually and a count from 0 (until paid off) to 32767. Raises
-/// 1046 naming the payment (1-based `number`) and the value at fault.
+/// ECashScheduleException 1046 with a message naming the payment (1-based
+/// `number`) and what is wrong with it.
 void CheckExtraPayment(const TAmortExtraPayment& extra, int number, TDateTime origination);
 
 /// The dates on which an extra payment is made, up to and including lastDate

@@ -255,6 +255,8 @@ void TbufSimpleAmort::CompareLoadedRows() {
     m_rowsWithoutExtras.Clear();
     m_savings.reset();
     m_apr.reset();
+    if (m_extras.empty() && !(m_transfer.Points > 0))
+        return;
     try {
         TScheduleRun run = RunWithoutExtras();
         m_apr = AprOf(run.Rows, run.Schedule->PointsAmount());

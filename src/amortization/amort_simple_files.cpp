@@ -94,7 +94,7 @@ bool TbufSimpleAmort::LoadFile(const std::filesystem::path& path) {
         try {
             CheckExtraPayment(extras[i], static_cast<int>(i) + 1, values.OriginationDate);
         } catch (const ECalvoraError& error) {
-            m_fileProblem = "\"" + path.string() + "\": " + error.Detail();
+            m_fileProblem = "\"" + path.string() + "\": " + error.what();
             return false;
         }
     }

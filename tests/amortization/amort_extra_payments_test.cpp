@@ -6,6 +6,7 @@
 #include "finance/date_math.h"
 #include "finance/finance_errors.h"
 #include "persistence/settings_test_folder.h"
+#include "support/expect_throw_msg.h"
 
 #include <cmath>
 #include <fstream>
@@ -210,17 +211,25 @@ TEST_F(AmortExtrasTest, BadExtrasAreRefusedAndTheLastScheduleStays) {
     EnterStandardLoan();
     buffer.Calculate();
     const int rows = buffer.RowCount();
-    const std::vector<TAmortExtraPayment> bad[] = {
-        {OneOff(EncodeDate(2026, 3, 1), 0)},
-        {OneOff(EncodeDate(2026, 3, 1), -50)},
-        {OneOff(EncodeDate(2025, 12, 1), 50)},
-        {OneOff(EncodeDate(2026, 1, 1), 50)},
-        {{EncodeDate(2026, 3, 1), 50, true, fqDaily, 3}},
-        {{EncodeDate(2026, 3, 1), 50, true, fqMonthly, -1}},
+    const struct {
+        std::vector<TAmortExtraPayment> Extras;
+        const char* Message;
+    } bad[] = {
+        {{OneOff(EncodeDate(2026, 3, 1), 0)}, "Extra payment 1: the amount must be at least 0.01."},
+        {{OneOff(EncodeDate(2026, 3, 1), 50), OneOff(EncodeDate(2026, 3, 1), -50)},
+         "Extra payment 2: the amount must be at least 0.01."},
+        {{OneOff(EncodeDate(2025, 12, 1), 50)},
+         "Extra payment 1 is dated on or before the origination date."},
+        {{OneOff(EncodeDate(2026, 1, 1), 50)},
+         "Extra payment 1 is dated on or before the origination date."},
+        {{{EncodeDate(2026, 3, 1), 50, true, fqDaily, 3}},
+         "Extra payment 1 must recur weekly to annually."},
+        {{{EncodeDate(2026, 3, 1), 50, true, fqMonthly, -1}},
+         "Extra payment 1: the number of payments must be from 0 (until paid off) to 32767."},
     };
-    for (const auto& extras : bad) {
-        buffer.SetExtraPayments(extras);
-        EXPECT_THROW(buffer.Calculate(), ECashScheduleException);
+    for (const auto& c : bad) {
+        buffer.SetExtraPayments(c.Extras);
+        EXPECT_THROW_MSG(buffer.Calculate(), ECashScheduleException, c.Message);
         EXPECT_EQ(buffer.RowCount(), rows);
         EXPECT_FALSE(buffer.Savings().has_value());
     }

@@ -2,6 +2,7 @@
 // tabs and their totals, the tool's data files, the quick file, CSV export, copying and
 // printing.
 #include "app/amortization/amort_chart_page.h"
+#include "app/amortization/amort_extras_page.h"
 #include "app/amortization/amort_rows_model.h"
 #include "app/amortization/amort_settings_form.h"
 #include "app/amortization/amort_window.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineSeries>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -535,6 +537,83 @@ private slots:
         const int second = text.indexOf(QLatin1Char('\f'));
         QVERIFY(second > 0);
         QVERIFY(text.indexOf(QStringLiteral("Principal"), second) > second);
+    }
+    // Extra payments entered on their page: the schedule keeps the lender's payment, shows
+    // the extra in its own column, ends sooner, and the savings show beside the schedule
+    // and on the page; the chart compares the two balances. Expected figures from a loop
+    // in Python (Decimal, half-up cents): 100 more every month from the first payment on
+    // 100000 at 6 % (599.55 a month) clears the loan with payment 252 instead of 360,
+    // paying 75938.04 of interest instead of 115838.45.
+    void extraPaymentsShortenTheLoanAndShowWhatTheySave() {
+        auto window = openWindow();
+        enterLoan(*window);
+        window->findChild<QDateEdit*>("oedOrgDate")->setDate(QDate(2026, 1, 1));
+        window->findChild<QDateEdit*>("oedFirstPmtDate")->setDate(QDate(2026, 2, 1));
+        TAmortExtrasPage* page = window->extrasPage();
+        page->setEdited({calvora::EncodeDate(2026, 2, 1), 100, true, calvora::fqMonthly, 0});
+        page->findChild<QPushButton*>("btnAddExtra")->click();
+        QCOMPARE(page->list()->count(), 1);
+        QVERIFY(page->list()->item(0)->text().contains(QStringLiteral("until paid off")));
+        QCOMPARE(window->buffer().ExtraPayments().size(), std::size_t(1));
+        window->calc();
+        QVERIFY(window->resultsShown());
+        QCOMPARE(window->rows().rowCount(), 253);
+        QCOMPARE(Raw(*window, 1, Column::Payment), 699.55);
+        QCOMPARE(Raw(*window, 1, Column::Extra), 100.0);
+        QVERIFY(!window->grid()->isColumnHidden(int(Column::Extra)));
+        QCOMPARE(window->findChild<TqvNumEdit*>("oedPV")->value(), 100000.0);
+        const QString savings = window->savingsText();
+        QVERIFY2(savings.contains(QStringLiteral("252 payments instead of")), qPrintable(savings));
+        QVERIFY2(savings.contains(QStringLiteral("39,900.41")), qPrintable(savings));
+        QVERIFY2(savings.contains(QStringLiteral("9 years")), qPrintable(savings));
+        const QStringList lines = page->savingsTexts();
+        QCOMPARE(lines.size(), 5);
+        QVERIFY2(lines.at(1).endsWith(QStringLiteral("\t360\t252")), qPrintable(lines.at(1)));
+        // Both balances on the chart: the one without extras runs to January 2056.
+        window->findChild<QTabWidget*>()->setCurrentIndex(TcalcAmortSimple::ChartPage);
+        const auto series = window->chartPage()->balanceChart()->series();
+        QCOMPARE(series.size(), 2);
+        QCOMPARE(qobject_cast<QLineSeries*>(series.at(0))->count(), 361);
+        QCOMPARE(qobject_cast<QLineSeries*>(series.at(1))->count(), 253);
+        // Removing the extra hides the results; Calc gives the plain schedule again.
+        page->list()->setCurrentRow(0);
+        page->findChild<QPushButton*>("btnRemoveExtra")->click();
+        QVERIFY(!window->resultsShown());
+        QVERIFY(window->unsaved());
+        window->calc();
+        QCOMPARE(window->rows().rowCount(), 361);
+        QVERIFY(window->grid()->isColumnHidden(int(Column::Extra)));
+        QVERIFY(window->savingsText().isEmpty());
+    }
+
+    // Two points on the 30-year loan: the rate beside the note rate is the one at which
+    // 98000 buys the 360 payments, found here by bisection.
+    void aprShowsBesideTheRateWithPoints() {
+        auto window = openWindow();
+        enterLoan(*window);
+        window->findChild<QDateEdit*>("oedOrgDate")->setDate(QDate(2026, 1, 1));
+        window->findChild<QDateEdit*>("oedFirstPmtDate")->setDate(QDate(2026, 2, 1));
+        window->findChild<TqvNumEdit*>("oedPoints")->setValue(2);
+        window->calc();
+        QVERIFY(window->resultsShown());
+        std::vector<double> payments(359, 599.55);
+        double balance = 100000;
+        for (double payment : payments)
+            balance = std::round((balance + std::round(balance * 0.5) / 100 - payment) * 100) / 100;
+        payments.push_back(std::round((balance + std::round(balance * 0.5) / 100) * 100) / 100);
+        double low = 0;
+        double high = 0.1;
+        for (int step = 0; step < 200; ++step) {
+            const double mid = (low + high) / 2;
+            double worth = 0;
+            for (std::size_t k = 0; k < payments.size(); ++k)
+                worth += payments[k] / std::pow(1 + mid, double(k + 1));
+            (worth > 98000 ? low : high) = mid;
+        }
+        const QString expected = QStringLiteral("APR %1 %").arg(1200 * low, 0, 'f', 4);
+        QCOMPARE(window->aprText(), expected);
+        window->findChild<TqvNumEdit*>("oedPoints")->setValue(0);
+        QVERIFY(window->aprText().isEmpty());
     }
 };
 

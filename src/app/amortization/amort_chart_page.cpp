@@ -11,6 +11,7 @@
 #include <QChartView>
 #include <QDateTimeAxis>
 #include <QLineSeries>
+#include <QPen>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -71,20 +72,17 @@ void TAmortChartPage::showChart(const calvora::TAmortChartData& data) {
     showYears(data);
 }
 
-void TAmortChartPage::showBalance(const calvora::TAmortChartData& data) {
-    QChart* chart = m_balance->chart();
-    Clear(chart);
-    chart->setTitle(data.Balance.empty() ? tr("Press Calc to see the balance over time")
-                                         : tr("Balance"));
-    chart->legend()->setVisible(false);
-    if (data.Balance.empty())
-        return;
+namespace {
+
+// A line of balances over dates; raises `highest` to the largest balance.
+QLineSeries* BalanceSeries(QChart* chart, const QString& name,
+                           const std::vector<calvora::TAmortBalancePoint>& balances,
+                           double& highest) {
     auto* series = new QLineSeries(chart);
-    series->setName(tr("Balance"));
+    series->setName(name);
     QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(data.Balance.size()));
-    double highest = 0;
-    for (const calvora::TAmortBalancePoint& point : data.Balance) {
+    points.reserve(static_cast<qsizetype>(balances.size()));
+    for (const calvora::TAmortBalancePoint& point : balances) {
         const QDateTime when(ToQDate(point.Date), QTime(12, 0));
         const auto balance = static_cast<double>(point.Balance);
         points.append(QPointF(static_cast<double>(when.toMSecsSinceEpoch()), balance));
@@ -92,13 +90,44 @@ void TAmortChartPage::showBalance(const calvora::TAmortChartData& data) {
     }
     series->replace(points);
     chart->addSeries(series);
+    return series;
+}
 
+} // namespace
+
+void TAmortChartPage::showBalance(const calvora::TAmortChartData& data) {
+    QChart* chart = m_balance->chart();
+    Clear(chart);
+    const bool compared = !data.BalanceWithoutExtras.empty();
+    chart->setTitle(data.Balance.empty() ? tr("Press Calc to see the balance over time")
+                    : compared           ? tr("Balance with and without extra payments")
+                                         : tr("Balance"));
+    chart->legend()->setVisible(compared);
+    if (data.Balance.empty())
+        return;
+    double highest = 0;
+    std::vector<QLineSeries*> lines;
+    // The loan without extras runs longer, so it sets the date axis.
+    if (compared) {
+        lines.push_back(
+            BalanceSeries(chart, tr("Without extra payments"), data.BalanceWithoutExtras, highest));
+        lines.back()->setPen(QPen(QColor(150, 150, 150), 2, Qt::DashLine));
+    }
+    lines.push_back(BalanceSeries(chart, compared ? tr("With extra payments") : tr("Balance"),
+                                  data.Balance, highest));
     auto* dates = new QDateTimeAxis(chart);
     dates->setFormat(QStringLiteral("yyyy"));
     dates->setTickCount(std::min<int>(11, static_cast<int>(data.Years.size()) + 1));
     chart->addAxis(dates, Qt::AlignBottom);
-    series->attachAxis(dates);
-    AddMoneyAxis(chart, series, highest);
+    for (QLineSeries* line : lines)
+        line->attachAxis(dates);
+    auto* money = new QValueAxis(chart);
+    money->setRange(0, highest);
+    money->setLabelFormat(QStringLiteral("%.0f"));
+    money->applyNiceNumbers();
+    chart->addAxis(money, Qt::AlignLeft);
+    for (QLineSeries* line : lines)
+        line->attachAxis(money);
 }
 
 void TAmortChartPage::showYears(const calvora::TAmortChartData& data) {

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr std::array<const char*, TAmortRowsModel::kColumnCount> kHeads = {
-    "#/Yr", "Date", "Payment", "Principal", "Interest", "Balance"};
+    "#/Yr", "Date", "Payment", "Principal", "Interest", "Balance", "Extra"};
 
 } // namespace
 
@@ -92,6 +92,9 @@ QVariant TAmortRowsModel::data(const QModelIndex& index, int role) const {
         break;
     case Column::Balance:
         amount = row.Balance;
+        break;
+    case Column::Extra:
+        amount = m_buffer.RowExtra(m_first + index.row());
         break;
     }
     return raw ? QVariant(static_cast<double>(amount)) : QVariant(moneyText(amount));

@@ -18,8 +18,9 @@ class TAmortRowsModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum class Column { Label, Date, Payment, Principal, Interest, Balance };
-    static constexpr int kColumnCount = 6;
+    // Extra: the part of the payment beyond the scheduled one (shown only with extras).
+    enum class Column { Label, Date, Payment, Principal, Interest, Balance, Extra };
+    static constexpr int kColumnCount = 7;
 
     explicit TAmortRowsModel(const calvora::TbufSimpleAmort& buffer, QObject* parent = nullptr);
 

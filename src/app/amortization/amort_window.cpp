@@ -1,6 +1,7 @@
 #include "app/amortization/amort_window.h"
 
 #include "app/amortization/amort_chart_page.h"
+#include "app/amortization/amort_extras_page.h"
 #include "app/amortization/amort_rows_model.h"
 #include "app/amortization/amort_settings_form.h"
 #include "app/calculators/calc_field.h"
@@ -70,6 +71,10 @@ TcalcAmortSimple::TcalcAmortSimple(QWidget* owner, calvora::TAppInfoXML& setting
     m_pages->addTab(buildOptionsPage(), tr("Options"));
     m_chart = new TAmortChartPage(m_pages);
     m_pages->addTab(m_chart, tr("C&hart"));
+    m_extrasPage = new TAmortExtrasPage(m_masks, dateMask(), m_pages);
+    m_extrasPage->setObjectName(QStringLiteral("tabExtras"));
+    m_pages->addTab(m_extrasPage, tr("E&xtra Payments"));
+    connect(m_extrasPage, &TAmortExtrasPage::extrasChanged, this, &TcalcAmortSimple::extrasEdited);
     layout->addWidget(m_pages, 1);
     m_status = new QStatusBar(this);
     const int widths[] = {245, 150, 70, 0};
@@ -210,7 +215,18 @@ QWidget* TcalcAmortSimple::buildCalculatorPage() {
         HelpRouter::setTopic(control, topic);
     addRow(0, 0, 0, m_amount);
     addRow(1, 0, 1, m_count);
-    addRow(2, 0, 2, m_rate);
+    // The annual percentage rate of a loan with points shows beside the note rate.
+    auto* rateRow = new QWidget(page);
+    auto* rateLayout = new QHBoxLayout(rateRow);
+    rateLayout->setContentsMargins(0, 0, 0, 0);
+    rateLayout->addWidget(m_rate, 1);
+    m_apr = new QLabel(rateRow);
+    m_apr->setObjectName(QStringLiteral("lblApr"));
+    m_apr->setToolTip(tr("Annual percentage rate: the rate at which the amount received (the "
+                         "loan less the points) buys the payments"));
+    rateLayout->addWidget(m_apr);
+    addRow(2, 0, 2, rateRow);
+    m_captions[2]->setBuddy(m_rate);
     addRow(3, 0, 7, m_points);
     addRow(0, 1, 3, m_origination);
     addRow(1, 1, 4, m_firstPayment);
@@ -297,6 +313,10 @@ QWidget* TcalcAmortSimple::buildResults() {
     m_grid->setAlternatingRowColors(banded);
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_grid->horizontalHeader()->setStretchLastSection(true);
+    // The extra part of a payment reads best beside the payment.
+    m_grid->horizontalHeader()->moveSection(int(TAmortRowsModel::Column::Extra),
+                                            int(TAmortRowsModel::Column::Payment) + 1);
+    m_grid->setColumnHidden(int(TAmortRowsModel::Column::Extra), true);
     fitColumns();
 
     auto* totals = new QGridLayout;
@@ -315,6 +335,10 @@ QWidget* TcalcAmortSimple::buildResults() {
     layout->addWidget(m_years);
     layout->addWidget(m_grid, 1);
     layout->addLayout(totals);
+    m_savings = new QLabel(m_results);
+    m_savings->setObjectName(QStringLiteral("lblSavings"));
+    m_savings->setWordWrap(true);
+    layout->addWidget(m_savings);
     return m_results;
 }
 
@@ -370,10 +394,14 @@ QWidget* TcalcAmortSimple::buildOptionsPage() {
 }
 
 void TcalcAmortSimple::fitColumns() {
-    static constexpr int kShares[] = {10, 15, 18, 19, 19, 19};
+    // With extra payments their column takes a share from each of the others.
+    static constexpr int kShares[] = {10, 15, 18, 19, 19, 19, 0};
+    static constexpr int kSharesWithExtra[] = {8, 13, 15, 16, 16, 17, 15};
+    const bool extra = !m_grid->isColumnHidden(int(TAmortRowsModel::Column::Extra));
     const int usable = std::max(0, m_grid->viewport()->width() - 2);
     for (int c = 0; c < TAmortRowsModel::kColumnCount; ++c)
-        m_grid->horizontalHeader()->resizeSection(c, usable * kShares[c] / 100);
+        m_grid->horizontalHeader()->resizeSection(
+            c, usable * (extra ? kSharesWithExtra[c] : kShares[c]) / 100);
 }
 
 void TcalcAmortSimple::resizeEvent(QResizeEvent* event) {

@@ -23,6 +23,7 @@ class QTableView;
 class QWidget;
 class RecentFilesMenu;
 class TAmortChartPage;
+class TAmortExtrasPage;
 class TAmortRowsModel;
 class TqvNumEdit;
 
@@ -37,7 +38,7 @@ class TcalcAmortSimple : public TToolWindow {
     Q_OBJECT
 
 public:
-    enum Page { CalculatorPage = 0, OptionsPage = 1, ChartPage = 2 };
+    enum Page { CalculatorPage = 0, OptionsPage = 1, ChartPage = 2, ExtrasPage = 3 };
 
     explicit TcalcAmortSimple(QWidget* owner);
     TcalcAmortSimple(QWidget* owner, calvora::TAppInfoXML& settings, const calvora::TMasks* masks);
@@ -50,6 +51,11 @@ public:
     QTableView* grid() const { return m_grid; }
     QTabBar* yearTabs() const { return m_years; }
     TAmortChartPage* chartPage() const { return m_chart; }
+    TAmortExtrasPage* extrasPage() const { return m_extrasPage; }
+    // The annual percentage rate beside the rate ("APR 6.1895 %"), empty without points.
+    QString aprText() const;
+    // The savings line under the totals, empty without extra payments.
+    QString savingsText() const;
     bool resultsShown() const;
     bool unsaved() const { return m_unsaved; }
     QString currentFile() const { return m_hasFile ? m_currentFile : QString(); }
@@ -113,6 +119,9 @@ private:
     void fillAll();
     // Draws the schedule's chart, or the hint to calculate when no results show.
     void refreshChart();
+    // The APR beside the rate, the Extra column and the savings, as the buffer has them.
+    void showExtraResults(bool shown);
+    void extrasEdited();
     void buildTabs();
     // Shares the grid's width among the columns as 10, 15, 18, 19, 19 and 19 percent.
     void fitColumns();
@@ -153,6 +162,9 @@ private:
 
     QTabWidget* m_pages = nullptr;
     TAmortChartPage* m_chart = nullptr;
+    TAmortExtrasPage* m_extrasPage = nullptr;
+    QLabel* m_apr = nullptr;
+    QLabel* m_savings = nullptr;
     TqvNumEdit* m_amount = nullptr;
     TqvNumEdit* m_count = nullptr;
     TqvNumEdit* m_rate = nullptr;

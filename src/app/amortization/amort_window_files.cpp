@@ -302,7 +302,8 @@ void TcalcAmortSimple::print() {
         calvora::TReportAmortization report;
         FillAmortizationReport(m_buffer, context, report);
         const auto pages =
-            calvora::BuildAmortizationSchedulePages(report, m_settings.Fields().ShowAlternateColor);
+            calvora::BuildAmortizationSchedulePages(report, m_settings.Fields().ShowAlternateColor,
+                                                    calvora::AmortizationReportAdditions(m_buffer));
         CalcWindowOutput::current().printReport(this, pages, calvora::AmortizationScheduleConfig(),
                                                 Text(m_settings.Fields().DefaultPrinter),
                                                 windowTitle());
@@ -329,6 +330,9 @@ void TcalcAmortSimple::copySelectedRows() {
     for (int line : lines) {
         QStringList cells;
         for (int column = 0; column < TAmortRowsModel::kColumnCount; ++column) {
+            // The Extra column goes along only while it shows (a loan with extras).
+            if (m_grid->isColumnHidden(column))
+                continue;
             const QModelIndex cell = m_model->index(line, column);
             const auto kind = static_cast<TAmortRowsModel::Column>(column);
             if (kind == TAmortRowsModel::Column::Label || kind == TAmortRowsModel::Column::Date)

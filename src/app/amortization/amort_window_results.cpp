@@ -1,6 +1,8 @@
 // The amortization window's values, Calc, the fiscal-year tabs with their totals and the
 // Options page.
+#include "amortization/amort_extra_payments.h"
 #include "app/amortization/amort_chart_page.h"
+#include "app/amortization/amort_extras_page.h"
 #include "app/amortization/amort_rows_model.h"
 #include "app/amortization/amort_settings_form.h"
 #include "app/amortization/amort_window.h"
@@ -9,6 +11,7 @@
 #include "app/shell/user_prompts.h"
 #include "app/widgets/num_edit.h"
 #include "finance/financial_lists.h"
+#include "persistence/date_pattern.h"
 #include "persistence/format_text.h"
 
 #include <cmath>
@@ -92,10 +95,55 @@ void TcalcAmortSimple::setResultsShown(bool shown) {
     m_printItem->setEnabled(shown);
     m_csvItem->setEnabled(shown);
     m_calcButton->setEnabled(!shown);
+    showExtraResults(shown);
     if (shown)
         fitColumns();
     if (m_pages->currentIndex() == ChartPage)
         refreshChart();
+}
+
+void TcalcAmortSimple::showExtraResults(bool shown) {
+    if (m_extrasPage == nullptr) // still being built
+        return;
+    const auto apr = m_buffer.AnnualPercentageRate();
+    m_apr->setText(shown && apr ? tr("APR %1 %").arg(static_cast<double>(*apr), 0, 'f', 4)
+                                : QString());
+    const bool extras = shown && m_buffer.HasExtraPayments();
+    m_grid->setColumnHidden(int(TAmortRowsModel::Column::Extra), !extras);
+    const auto& savings = m_buffer.Savings();
+    const auto money = [this](calvora::Extended value) { return m_model->moneyText(value); };
+    m_extrasPage->showSavings(shown ? savings : std::nullopt, money);
+    if (!shown || !savings) {
+        m_savings->clear();
+        m_savings->hide();
+        return;
+    }
+    const calvora::TAmortExtraSavings& s = *savings;
+    const auto date = [this](calvora::TDateTime day) {
+        return Text(calvora::FormatDateText(day, dateMask()));
+    };
+    m_savings->setText(tr("Extra payments: paid off %1 after %2 payments instead of %3 after %4; "
+                          "interest %5 instead of %6, saving %7 and %8.")
+                           .arg(date(s.With.PayoffDate))
+                           .arg(s.With.Payments)
+                           .arg(date(s.Without.PayoffDate))
+                           .arg(s.Without.Payments)
+                           .arg(money(s.With.TotalInterest), money(s.Without.TotalInterest),
+                                money(s.InterestSaved), Text(calvora::MonthsText(s.MonthsSaved))));
+    m_savings->show();
+}
+
+QString TcalcAmortSimple::aprText() const {
+    return m_apr->text();
+}
+
+QString TcalcAmortSimple::savingsText() const {
+    return m_savings->isHidden() ? QString() : m_savings->text();
+}
+
+void TcalcAmortSimple::extrasEdited() {
+    m_buffer.SetExtraPayments(m_extrasPage->extras());
+    inputChanged();
 }
 
 void TcalcAmortSimple::refreshChart() {
@@ -116,6 +164,8 @@ void TcalcAmortSimple::showValues() {
     m_firstPayment->setDate(ToQDate(m_values.FirstPaymentDate));
     FillList(*m_paymentPeriod, m_values.PaymentPeriod);
     FillList(*m_compounding, m_values.Compounding);
+    if (m_extrasPage != nullptr)
+        m_extrasPage->setExtras(m_buffer.ExtraPayments());
     m_showingValues = false;
 }
 
@@ -292,6 +342,7 @@ void TcalcAmortSimple::reset() {
     m_model->clear();
     m_buffer.InitTransfer();
     m_buffer.InitOptions();
+    m_buffer.SetExtraPayments({});
     m_buffer.LoadOptions(m_settings, m_section.toStdString());
     showOptions();
     const auto& options = m_buffer.Options();

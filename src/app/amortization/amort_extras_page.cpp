@@ -1,0 +1,259 @@
+#include "app/amortization/amort_extras_page.h"
+
+#include "amortization/amort_extra_payments.h"
+#include "app/calculators/calc_field.h"
+#include "app/shell/user_prompts.h"
+#include "app/widgets/num_edit.h"
+#include "finance/financial_lists.h"
+#include "persistence/date_pattern.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+// Extra payments recur weekly to annually: the payment-period rows of those codes.
+constexpr int kFirstPeriod = calvora::fqWeekly;
+constexpr int kLastPeriod = calvora::fqAnnually;
+
+const char* const kSavingsCaptions[] = {
+    "Payoff date:", "Number of payments:", "Total interest:", "Interest saved:", "Time saved:"};
+
+} // namespace
+
+TAmortExtrasPage::TAmortExtrasPage(const calvora::TMasks* masks, std::string dateMask,
+                                   QWidget* parent)
+    : QWidget(parent)
+    , m_dateMask(std::move(dateMask)) {
+    auto* layout = new QVBoxLayout(this);
+    auto* intro = new QLabel(
+        tr("Payments of principal beyond the scheduled payment. The periodic payment stays "
+           "as calculated without them; they end the loan sooner."),
+        this);
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+
+    auto* row = new QHBoxLayout;
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("lstExtras"));
+    m_list->setMinimumWidth(300);
+    row->addWidget(m_list, 1);
+
+    auto* editor = new QGroupBox(tr("Extra payment"), this);
+    auto* form = new QGridLayout(editor);
+    m_amount = new TqvNumEdit(editor);
+    m_amount->setObjectName(QStringLiteral("oedExtraAmount"));
+    ApplyFieldFormat(*m_amount, CalcFormat::Money, 9, masks);
+    m_amount->setAcceptNegatives(false);
+    m_date = new QDateEdit(editor);
+    m_date->setObjectName(QStringLiteral("dteExtraDate"));
+    m_date->setCalendarPopup(true);
+    m_date->setDisplayFormat(QString::fromStdString(m_dateMask));
+    m_date->setDate(QDate::currentDate());
+    m_recurring = new QCheckBox(tr("&Recurring"), editor);
+    m_recurring->setObjectName(QStringLiteral("chkRecurring"));
+    m_period = new QComboBox(editor);
+    m_period->setObjectName(QStringLiteral("cbxExtraPeriod"));
+    for (int code = kFirstPeriod; code <= kLastPeriod; ++code)
+        m_period->addItem(
+            QString::fromStdString(calvora::ListText(calvora::PaymentFrequencyList(), code - 1)),
+            code);
+    m_period->setCurrentIndex(m_period->findData(calvora::fqMonthly));
+    m_count = new QSpinBox(editor);
+    m_count->setObjectName(QStringLiteral("spnExtraCount"));
+    m_count->setRange(0, 32767);
+    m_count->setSpecialValueText(tr("Until paid off"));
+    const std::pair<QString, QWidget*> fields[] = {{tr("A&mount:"), m_amount},
+                                                   {tr("&Date (first):"), m_date},
+                                                   {QString(), m_recurring},
+                                                   {tr("&Every:"), m_period},
+                                                   {tr("&Times:"), m_count}};
+    int line = 0;
+    for (const auto& [caption, control] : fields) {
+        if (!caption.isEmpty()) {
+            auto* label = new QLabel(caption, editor);
+            label->setBuddy(control);
+            form->addWidget(label, line, 0, Qt::AlignRight);
+        }
+        form->addWidget(control, line++, 1);
+    }
+    auto* buttons = new QHBoxLayout;
+    m_add = new QPushButton(tr("&Add"), editor);
+    m_add->setObjectName(QStringLiteral("btnAddExtra"));
+    m_update = new QPushButton(tr("&Change"), editor);
+    m_update->setObjectName(QStringLiteral("btnChangeExtra"));
+    m_remove = new QPushButton(tr("Remo&ve"), editor);
+    m_remove->setObjectName(QStringLiteral("btnRemoveExtra"));
+    for (QPushButton* button : {m_add, m_update, m_remove})
+        buttons->addWidget(button);
+    form->addLayout(buttons, line, 0, 1, 2);
+    row->addWidget(editor);
+    layout->addLayout(row, 1);
+
+    auto* savings = new QGroupBox(tr("What the extra payments save"), this);
+    savings->setObjectName(QStringLiteral("grpSavings"));
+    auto* table = new QGridLayout(savings);
+    m_savingsHint =
+        new QLabel(tr("Press Calc on the Calculator page to see what they save."), savings);
+    table->addWidget(m_savingsHint, 0, 0, 1, 3);
+    auto* without = new QLabel(tr("Without extras"), savings);
+    auto* with = new QLabel(tr("With extras"), savings);
+    table->addWidget(without, 1, 1, Qt::AlignRight);
+    table->addWidget(with, 1, 2, Qt::AlignRight);
+    for (int i = 0; i < 5; ++i) {
+        std::array<QLabel*, 3> cells{};
+        for (int c = 0; c < 3; ++c) {
+            cells[static_cast<std::size_t>(c)] = new QLabel(savings);
+            table->addWidget(cells[static_cast<std::size_t>(c)], i + 2, c,
+                             c == 0 ? Qt::AlignLeft : Qt::AlignRight);
+        }
+        cells[0]->setText(tr(kSavingsCaptions[i]));
+        m_savingsCells.push_back(cells);
+    }
+    m_savingsCells.push_back({without, with, nullptr});
+    layout->addWidget(savings);
+
+    connect(m_add, &QPushButton::clicked, this, &TAmortExtrasPage::addExtra);
+    connect(m_update, &QPushButton::clicked, this, &TAmortExtrasPage::updateExtra);
+    connect(m_remove, &QPushButton::clicked, this, &TAmortExtrasPage::removeExtra);
+    connect(m_list, &QListWidget::currentRowChanged, this, &TAmortExtrasPage::selectionChanged);
+    connect(m_recurring, &QCheckBox::toggled, this, &TAmortExtrasPage::recurringToggled);
+    recurringToggled();
+    selectionChanged();
+    showSavings(std::nullopt, {});
+}
+
+QString TAmortExtrasPage::describe(const calvora::TAmortExtraPayment& extra) const {
+    return QStringLiteral("%1  %2").arg(
+        QString::number(extra.Amount, 'f', 2),
+        QString::fromStdString(calvora::DescribeExtraPayment(extra, m_dateMask)));
+}
+
+void TAmortExtrasPage::refreshList() {
+    const int current = m_list->currentRow();
+    m_list->clear();
+    for (const calvora::TAmortExtraPayment& extra : m_extras)
+        m_list->addItem(describe(extra));
+    m_list->setCurrentRow(std::min(current, m_list->count() - 1));
+    selectionChanged();
+}
+
+void TAmortExtrasPage::setExtras(const std::vector<calvora::TAmortExtraPayment>& extras) {
+    m_extras = extras;
+    refreshList();
+}
+
+calvora::TAmortExtraPayment TAmortExtrasPage::edited() const {
+    calvora::TAmortExtraPayment extra;
+    extra.Amount = m_amount->value();
+    extra.Date = FromQDate(m_date->date());
+    extra.Recurring = m_recurring->isChecked();
+    extra.Frequency = static_cast<std::uint8_t>(m_period->currentData().toInt());
+    extra.Count = extra.Recurring ? m_count->value() : 0;
+    return extra;
+}
+
+void TAmortExtrasPage::setEdited(const calvora::TAmortExtraPayment& extra) {
+    m_amount->setValue(extra.Amount);
+    m_date->setDate(ToQDate(extra.Date));
+    m_recurring->setChecked(extra.Recurring);
+    const int period = m_period->findData(static_cast<int>(extra.Frequency));
+    m_period->setCurrentIndex(period < 0 ? m_period->findData(calvora::fqMonthly) : period);
+    m_count->setValue(extra.Count);
+}
+
+bool TAmortExtrasPage::amountGiven(const calvora::TAmortExtraPayment& extra) {
+    if (extra.Amount >= 0.01)
+        return true;
+    UserPrompts::current().warn(this, tr("Enter an extra payment of at least 0.01."));
+    m_amount->setFocus();
+    return false;
+}
+
+void TAmortExtrasPage::addExtra() {
+    const calvora::TAmortExtraPayment extra = edited();
+    if (!amountGiven(extra))
+        return;
+    m_extras.push_back(extra);
+    refreshList();
+    m_list->setCurrentRow(static_cast<int>(m_extras.size()) - 1);
+    emit extrasChanged();
+}
+
+void TAmortExtrasPage::updateExtra() {
+    const int row = m_list->currentRow();
+    const calvora::TAmortExtraPayment extra = edited();
+    if (row < 0 || !amountGiven(extra))
+        return;
+    m_extras[static_cast<std::size_t>(row)] = extra;
+    refreshList();
+    emit extrasChanged();
+}
+
+void TAmortExtrasPage::removeExtra() {
+    const int row = m_list->currentRow();
+    if (row < 0)
+        return;
+    m_extras.erase(m_extras.begin() + row);
+    refreshList();
+    emit extrasChanged();
+}
+
+void TAmortExtrasPage::selectionChanged() {
+    const int row = m_list->currentRow();
+    const bool selected = row >= 0 && row < static_cast<int>(m_extras.size());
+    m_update->setEnabled(selected);
+    m_remove->setEnabled(selected);
+    if (selected)
+        setEdited(m_extras[static_cast<std::size_t>(row)]);
+}
+
+void TAmortExtrasPage::recurringToggled() {
+    m_period->setEnabled(m_recurring->isChecked());
+    m_count->setEnabled(m_recurring->isChecked());
+}
+
+void TAmortExtrasPage::showSavings(const std::optional<calvora::TAmortExtraSavings>& savings,
+                                   const std::function<QString(calvora::Extended)>& moneyText) {
+    m_savingsHint->setVisible(!savings);
+    for (const auto& cells : m_savingsCells)
+        for (QLabel* cell : cells)
+            if (cell != nullptr)
+                cell->setVisible(savings.has_value());
+    if (!savings)
+        return;
+    const calvora::TAmortExtraSavings& s = *savings;
+    const auto date = [&](calvora::TDateTime day) {
+        return QString::fromStdString(calvora::FormatDateText(day, m_dateMask));
+    };
+    const QString values[5][2] = {
+        {date(s.Without.PayoffDate), date(s.With.PayoffDate)},
+        {QString::number(s.Without.Payments), QString::number(s.With.Payments)},
+        {moneyText(s.Without.TotalInterest), moneyText(s.With.TotalInterest)},
+        {QString(), moneyText(s.InterestSaved)},
+        {QString(), QString::fromStdString(calvora::MonthsText(s.MonthsSaved))},
+    };
+    for (std::size_t i = 0; i < 5; ++i) {
+        m_savingsCells[i][1]->setText(values[i][0]);
+        m_savingsCells[i][2]->setText(values[i][1]);
+    }
+}
+
+QStringList TAmortExtrasPage::savingsTexts() const {
+    QStringList lines;
+    if (m_savingsHint->isVisibleTo(this))
+        return lines;
+    for (std::size_t i = 0; i < 5; ++i)
+        lines << m_savingsCells[i][0]->text() + QLatin1Char('\t') + m_savingsCells[i][1]->text() +
+                     QLatin1Char('\t') + m_savingsCells[i][2]->text();
+    return lines;
+}
