@@ -5,7 +5,7 @@
 namespace calvora {
 
 TbufAutomobileLoan::Shape TbufAutomobileLoan::MakeShape() {
-    return PurchaseLoanShape({"oedCarPrice", 6230, "&Price of Car?:", "CarPriceValue", true});
+    return PurchaseLoanShape({"oedCarPrice", 6230, "Pr&ice of Car?:", "CarPriceValue", true});
 }
 
 SolvedFor TbufAutomobileLoan::Solve(TransferRec& values, TequLoanLessDownPayment& equation,

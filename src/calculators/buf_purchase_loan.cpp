@@ -49,7 +49,7 @@ TBufferShape<Rec, Opt> PurchaseLoanShape(const TPurchaseLoanKind& kind) {
         PrintedAs(FieldRow("oedRate", TFieldKind::Rate, &Rec::AnnualRate, 9,
                            "Annual Interest &Rate?:", "lRateText", 81, SolvedFor::None, unknown),
                   linefmt::Rate4),
-        FieldRow("oedPmt", TFieldKind::Money, &Rec::Payment, 4, "Periodic Pa&yment?:", "PmtValue",
+        FieldRow("oedPmt", TFieldKind::Money, &Rec::Payment, 4, "Periodic P&ayment?:", "PmtValue",
                  11, SolvedFor::None, Entry(efUnknown | efHelpTextAfter)),
     };
     rows = Joined(rows, LoanChoiceRows<Rec>(5, 6, 7, 10));

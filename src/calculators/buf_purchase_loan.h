@@ -35,7 +35,7 @@ struct TPurchaseLoanKind {
     /// Control of the price ("oedCarPrice") and its help topic.
     std::string_view PriceControl;
     int PriceHelpTopic = 0;
-    /// Caption of the price ("&Price of Car?:").
+    /// Caption of the price ("Pr&ice of Car?:").
     std::string_view PriceLabel;
     /// Settings key of the price ("CarPriceValue").
     std::string_view PriceKey;

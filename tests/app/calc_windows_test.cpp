@@ -1,6 +1,7 @@
 // Every calculator window driven as a user drives it: keys typed into the fields, a list
 // changed, Calc, Copy, Print to PDF, close and reopen, and two zeros where the window has
 // unknowns. The expected figures are computed independently of the program (noted per case).
+#include "accelerator_test_support.h"
 #include "app/calculators/calculator_windows.h"
 #include "app/calculators/interest_calc.h"
 #include "app/calculators/loan_calc.h"
@@ -369,7 +370,8 @@ private slots:
         if (!statusShown)
             QVERIFY(window->statusText().isEmpty());
         QCOMPARE(window->findChild<QPushButton*>("btnPrint")->toolTip(), printHint);
-        QCOMPARE(m_app->main->windowsMenu()->actions().first()->text(), window->windowTitle());
+        // The Windows menu shows the title as it is ("&" included, no letter underlined).
+        QCOMPARE(m_app->main->windowsMenu()->actions().first()->iconText(), window->windowTitle());
         // Each window counts its own openings.
         const std::string section = window->desc().section.toStdString();
         QCOMPARE(m_app->settings.store().ReadInteger(section, "RunTimes", 0), 1);
@@ -523,6 +525,53 @@ private slots:
             QCOMPARE(FieldValue(*second, c.solved.field), solved);
     }
 
+    // No two controls of a page answer the same Alt+letter, on either page.
+    void everyAcceleratorOfAWindowIsItsOwn_data() { addCaseColumn(); }
+
+    void everyAcceleratorOfAWindowIsItsOwn() {
+        QFETCH(int, index);
+        const WindowCase& c = Cases()[static_cast<std::size_t>(index)];
+        TCalcWindow* window = m_app->open(c.kind);
+        QVERIFY(window != nullptr);
+        auto* tabs = window->findChild<QTabWidget*>();
+        for (int page : {TCalcWindow::CalculatorPage, TCalcWindow::OptionsPage}) {
+            tabs->setCurrentIndex(page);
+            const QStringList clashes = AcceleratorClashes(*window);
+            QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
+        }
+    }
+
+    // With no stored places, each calculator opens a step below and right of the one before,
+    // inside the screen.
+    void windowsWithNoStoredPlaceCascadeOnTheScreen() {
+        QList<QPoint> places;
+        const QRect screen = m_app->main->screen()->availableGeometry();
+        for (const WindowCase& c : Cases()) {
+            TCalcWindow* window = m_app->open(c.kind);
+            QVERIFY(window != nullptr);
+            const QRect bounds = window->frameGeometry();
+            QVERIFY2(screen.contains(bounds.topLeft()), c.name);
+            QVERIFY2(!places.contains(bounds.topLeft()), c.name);
+            places << bounds.topLeft();
+        }
+        // The first opens 40 pixels below and right of the main window.
+        QCOMPARE(places.first(), m_app->main->geometry().topLeft() + QPoint(40, 40));
+    }
+
+    // Asking for a third copy shows the message and brings the open copies forward.
+    void aThirdCopyBringsTheOpenOnesForward() {
+        TCalcWindow* first = m_app->open(ToolKind::Loan);
+        TCalcWindow* second = m_app->open(ToolKind::Loan);
+        first->showMinimized();
+        QApplication::setActiveWindow(m_app->main.get());
+        QTRY_COMPARE(QApplication::activeWindow(), m_app->main.get());
+        QVERIFY(m_app->main->openWindow(ToolKind::Loan) == nullptr);
+        QCOMPARE(m_app->prompts.informed,
+                 QStringList{QStringLiteral("Maximum number of this calculator displayed.")});
+        QTRY_COMPARE(QApplication::activeWindow(), second);
+        QVERIFY(!first->isMinimized());
+    }
+
     void theMainWindowOpensTwoCopiesOfEachCalculator_data() { addCaseColumn(); }
 
     void theMainWindowOpensTwoCopiesOfEachCalculator() {
@@ -534,9 +583,12 @@ private slots:
         QTRY_COMPARE(m_app->main->windowTable().openCount(), 1);
         m_app->main->launchAction(c.kind)->trigger();
         QTRY_COMPARE(m_app->main->windowTable().openCount(), 2);
+        // What the menu shows: an "&" of a title is shown, never taken as a letter to press.
         QStringList captions;
-        for (QAction* item : m_app->main->windowsMenu()->actions())
-            captions << item->text();
+        for (QAction* item : m_app->main->windowsMenu()->actions()) {
+            captions << item->iconText();
+            QVERIFY2(QKeySequence::mnemonic(item->text()).isEmpty(), qPrintable(item->text()));
+        }
         QString second = QString::fromUtf8(c.caption);
         second.back() = QLatin1Char('2');
         QCOMPARE(captions, (QStringList{QString::fromUtf8(c.caption), second}));

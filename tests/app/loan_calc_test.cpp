@@ -4,6 +4,7 @@
 #include "app/shell/help_router.h"
 #include "calc_window_test_support.h"
 #include "calculators/buf_loan.h"
+#include "calculators/report_text_renderer.h"
 #include "persistence/masks_unit.h"
 #include "region_test_support.h"
 
@@ -28,6 +29,9 @@ constexpr double kPayment6 = 599.55;
 constexpr double kInterest6 = 115838.45;
 // At 7 %: 100000 * (0.07/12) / (1 - (1 + 0.07/12)^-360) = 665.3025.
 constexpr double kPayment7 = 665.30;
+// 250,000 at 7 %: 250000 * (0.07/12) / (1 - (1 + 0.07/12)^-360) = 1663.2564; its interest,
+// each month's rounded to cents and the last payment settling: 348,769.07 (python3 decimal).
+constexpr double kPayment7Of250k = 1663.26;
 // At 6.5 %: 100000 * (0.065/12) / (1 - (1 + 0.065/12)^-360) = 632.0680 (python3 decimal).
 constexpr double kPayment65 = 632.07;
 
@@ -388,6 +392,114 @@ private slots:
         TCalcWindow* second = openLoan();
         QCOMPARE(second->positionKey(), QStringLiteral("LoanCalc2"));
         QCOMPARE(second->size(), QSize(420, 480));
+    }
+
+    // A report never pairs the inputs on screen with the results of earlier inputs: Copy
+    // and Print calculate first when an input changed since the last Calc.
+    void reportsCalculateChangedInputsFirst_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("copy") << "btnCopy";
+        QTest::newRow("print") << "btnPrint";
+    }
+
+    void reportsCalculateChangedInputsFirst() {
+        QFETCH(QString, button);
+        TCalcWindow* window = openLoan();
+        typeLoan(*window, QStringLiteral("7"));
+        Press(*window, "btnCalc");
+        QCOMPARE(FieldValue(*window, "oedPmt"), kPayment7);
+        TypeInto(*window, "oedPV", QStringLiteral("250000"));
+        QTest::keyClick(window->field(QStringLiteral("oedPV")), Qt::Key_Tab);
+        QVERIFY(!window->resultsMatchInputs());
+        Press(*window, qPrintable(button));
+        QVERIFY(m_app->prompts.failed.isEmpty());
+        QCOMPARE(FieldValue(*window, "oedPmt"), kPayment7Of250k);
+        QCOMPARE(FieldValue(*window, "oedInterest"), 348769.07);
+        QVERIFY(window->resultsMatchInputs());
+        const QString report =
+            button == QLatin1String("btnCopy")
+                ? m_app->output.copied.value(0)
+                : QString::fromStdString(calvora::RenderReportText(m_app->output.printed));
+        QVERIFY2(report.contains(QStringLiteral("$250,000.00")), qPrintable(report));
+        QVERIFY2(report.contains(QStringLiteral("$1,663.26")), qPrintable(report));
+        QVERIFY2(report.contains(QStringLiteral("$348,769.07")), qPrintable(report));
+        QVERIFY(!report.contains(QStringLiteral("$665.30")));
+        QVERIFY(!report.contains(QStringLiteral("$139,510.98")));
+    }
+
+    // When that calculation fails, the message says so and nothing is copied or printed.
+    void aFailedCalculationStopsTheReport_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("notDone");
+        QTest::newRow("copy") << "btnCopy"
+                              << "Nothing was copied: the values changed since the last "
+                                 "calculation.";
+        QTest::newRow("print") << "btnPrint"
+                               << "Nothing was printed: the values changed since the last "
+                                  "calculation.";
+    }
+
+    void aFailedCalculationStopsTheReport() {
+        QFETCH(QString, button);
+        QFETCH(QString, notDone);
+        TCalcWindow* window = openLoan();
+        typeLoan(*window, QStringLiteral("7"));
+        Press(*window, "btnCalc");
+        TypeInto(*window, "oedPV", QStringLiteral("0"));
+        TypeInto(*window, "oedRate", QStringLiteral("0"));
+        Press(*window, qPrintable(button));
+        QCOMPARE(m_app->prompts.failed,
+                 QStringList{QStringLiteral("Too many unknowns. Enter only one zero value.\n\n") +
+                             notDone});
+        QVERIFY(m_app->output.copied.isEmpty());
+        QVERIFY(m_app->output.printed.empty());
+        QVERIFY(!window->resultsMatchInputs());
+    }
+
+    // Results the settings do not keep are shown as not yet calculated after a restart, and
+    // a report then calculates them from the restored values first.
+    void afterARestartResultsAreNotShownAsZero() {
+        TCalcWindow* window = openLoan();
+        typeLoan(*window, QStringLiteral("7"));
+        Press(*window, "btnCalc");
+        QVERIFY(window->resultsCalculated());
+        window->close();
+        QTRY_VERIFY(m_app->main->windowTable().openCount() == 0);
+        window = openLoan();
+        QCOMPARE(FieldValue(*window, "oedPmt"), kPayment7);
+        QVERIFY(!window->resultsCalculated());
+        QCOMPARE(window->field(QStringLiteral("oedInterest"))->displayText(),
+                 QStringLiteral("not calculated"));
+        Press(*window, "btnCopy");
+        QVERIFY(m_app->prompts.failed.isEmpty());
+        QVERIFY(window->resultsCalculated());
+        QCOMPARE(window->field(QStringLiteral("oedInterest"))->displayText(),
+                 QStringLiteral("$139,510.98"));
+        QVERIFY2(m_app->output.copied.value(0).contains(QStringLiteral("$139,510.98")),
+                 qPrintable(m_app->output.copied.value(0)));
+    }
+
+    // A window reopens exactly where it was closed, run after run: its frame's position and
+    // its inside's size are stored and given back, never the frame's position taken for the
+    // inside's. Run under a window manager as well (QT_QPA_PLATFORM=xcb), where the frame is
+    // real.
+    void aWindowReopensWhereItWasClosed() {
+        const QRect stored(120, 90, 420, 480);
+        m_app->settings.store().WriteBounds(
+            "LoanCalc1", {stored.x(), stored.y(), stored.width(), stored.height()});
+        for (int run = 1; run <= 3; ++run) {
+            TCalcWindow* window = openLoan();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QTRY_COMPARE(window->frameGeometry().topLeft(), stored.topLeft());
+            QCOMPARE(window->size(), stored.size());
+            window->close();
+            QTRY_VERIFY(m_app->main->windowTable().openCount() == 0);
+            calvora::TAppInfoXML& store = m_app->settings.store();
+            QCOMPARE(store.ReadInteger("LoanCalc1", "Left", 0), stored.x());
+            QCOMPARE(store.ReadInteger("LoanCalc1", "Top", 0), stored.y());
+            QCOMPARE(store.ReadInteger("LoanCalc1", "width", 0), stored.width());
+            QCOMPARE(store.ReadInteger("LoanCalc1", "Height", 0), stored.height());
+        }
     }
 
     void escTakesBackTypingThenCloses() {

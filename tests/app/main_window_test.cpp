@@ -1,5 +1,7 @@
 // The main window: window table, option marks and their keys, bounds, drops, skins,
 // status bar, and the start-up duties.
+#include "accelerator_test_support.h"
+#include "app/shell/desktop_links.h"
 #include "app/shell/main_window.h"
 #include "app/shell/skin_engine.h"
 #include "app/shell/startup.h"
@@ -9,11 +11,14 @@
 #include <sstream>
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTest>
@@ -125,6 +130,65 @@ private slots:
         again->close();
         second->close();
         QTRY_VERIFY(!main->windowsMenu()->menuAction()->isEnabled());
+    }
+
+    // Each menu and launch button of the main window answers an Alt+letter of its own.
+    void everyAcceleratorOfTheMainWindowIsItsOwn() {
+        auto main = makeMain();
+        main->show();
+        const QStringList clashes = AcceleratorClashes(*main);
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
+        QCOMPARE(MnemonicLetter(main->launchButton(ToolKind::Interest)->text()),
+                 QStringLiteral("S"));
+    }
+
+    // Without a browser or mail program the Help menu's links say so and leave the address
+    // on the clipboard.
+    void helpLinksWithoutADesktopProgramShowTheAddress_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("message");
+        const QString web = QStringLiteral("No web browser could be started. The address is now "
+                                           "on the clipboard:");
+        const QString mail = QStringLiteral("No e-mail program could be started. The address is "
+                                            "now on the clipboard:");
+        QTest::newRow("maker") << "Brindlemoor's Homepage..."
+                               << "https://www.brindlemoor.example/" << web;
+        QTest::newRow("product") << "Calvora' Homepage"
+                                 << "https://www.brindlemoor.example/calvora/" << web;
+        QTest::newRow("forum") << "Support Groups Homepage..."
+                               << "https://forum.brindlemoor.example/" << web;
+        QTest::newRow("support mail") << "Prepare an e-mail to support..."
+                                      << "support@brindlemoor.example" << mail;
+        QTest::newRow("what's new") << "What's new via email..."
+                                    << "whatsnew@brindlemoor.example" << mail;
+    }
+
+    void helpLinksWithoutADesktopProgramShowTheAddress() {
+        QFETCH(QString, item);
+        QFETCH(QString, address);
+        QFETCH(QString, message);
+        QList<QUrl> tried;
+        SetDesktopLinkOpener([&tried](const QUrl& link) {
+            tried << link;
+            return false;
+        });
+        m_prompts->answer = true; // Yes to the mail programs' questions
+        auto main = makeMain();
+        QAction* found = nullptr;
+        for (QAction* menu : main->menuBar()->actions())
+            if (menu->menu() != nullptr)
+                for (QAction* action : menu->menu()->actions())
+                    if (action->text() == item)
+                        found = action;
+        QVERIFY2(found != nullptr, qPrintable(item));
+        QGuiApplication::clipboard()->clear();
+        found->trigger();
+        SetDesktopLinkOpener({});
+        QCOMPARE(tried.size(), 1);
+        QVERIFY2(tried.first().toString().contains(address), qPrintable(tried.first().toString()));
+        QCOMPARE(m_prompts->informed, QStringList{message + QStringLiteral("\r\n\r\n") + address});
+        QCOMPARE(QGuiApplication::clipboard()->text(), address);
     }
 
     void kindsWithoutAWindowStayVisibleAndDisabled() {
@@ -264,6 +328,26 @@ private slots:
         QCOMPARE(reread.ReadInteger("MainForm", "Left", 0), 1);
         QCOMPARE(reread.ReadInteger("MainForm", "Top", 0), 70);
         QCOMPARE(reread.ReadInteger("MainForm", "width", 0), 700);
+    }
+
+    // The main window reopens where it was closed, run after run (under a window manager
+    // too: the frame's position is stored and given back as the frame's).
+    void theMainWindowReopensWhereItWasClosed() {
+        const QRect stored(200, 150, 700, 480);
+        WriteRawBounds(m_settings->store(), stored);
+        for (int run = 1; run <= 3; ++run) {
+            {
+                auto main = makeMain();
+                main->show();
+                QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+                QTRY_COMPARE(main->frameGeometry().topLeft(), stored.topLeft());
+                QCOMPARE(main->size(), stored.size());
+                main->close();
+            }
+            calvora::TAppInfoXML& reread = m_settings->reopen();
+            QCOMPARE(reread.ReadInteger("MainForm", "Left", 0), stored.x());
+            QCOMPARE(reread.ReadInteger("MainForm", "Top", 0), stored.y());
+        }
     }
 
     void saveOffStoresNoBounds() {

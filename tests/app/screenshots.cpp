@@ -1,7 +1,6 @@
 // Renders the main window and its dialogs to PNG files for looking at them (not a test).
 // Usage: calvora_screenshots <output folder> [scale]
 #include "app/amortization/amort_details_form.h"
-#include "app/amortization/amort_extras_page.h"
 #include "app/amortization/amort_settings_form.h"
 #include "app/amortization/amort_window.h"
 #include "app/calculators/calculator_windows.h"
@@ -45,6 +44,12 @@ public:
                 QStringLiteral("PDF Printer")};
     }
     QString defaultPrinterName() const override { return QStringLiteral("Office LaserJet 4200"); }
+};
+
+class NoPrinters : public PrinterCatalog {
+public:
+    QStringList printerNames() const override { return {}; }
+    QString defaultPrinterName() const override { return {}; }
 };
 
 // Stands in for a calculator window so the launch buttons show enabled.
@@ -140,21 +145,6 @@ void SaveAmortization(QWidget& owner, calvora::TAppInfoXML& settings, const QStr
     pages->setCurrentIndex(TcalcAmortSimple::OptionsPage);
     Save(*window, folder, QStringLiteral("amortization-options"));
     pages->setCurrentIndex(TcalcAmortSimple::CalculatorPage);
-    // Two points, 200 more every month and a bonus each spring: the APR beside the rate,
-    // the Extra column and the savings, the page of extras and the two balances.
-    window->findChild<TqvNumEdit*>(QStringLiteral("oedPoints"))->setValue(2);
-    TAmortExtrasPage* extras = window->extrasPage();
-    extras->setEdited({calvora::EncodeDate(2026, 4, 1), 200, true, calvora::fqMonthly, 0});
-    extras->addExtra();
-    extras->setEdited({calvora::EncodeDate(2027, 3, 15), 5000, true, calvora::fqAnnually, 5});
-    extras->addExtra();
-    window->calc();
-    Save(*window, folder, QStringLiteral("amortization-extras"));
-    pages->setCurrentIndex(TcalcAmortSimple::ExtrasPage);
-    Save(*window, folder, QStringLiteral("amortization-extras-page"));
-    pages->setCurrentIndex(TcalcAmortSimple::ChartPage);
-    Save(*window, folder, QStringLiteral("amortization-extras-chart"));
-    pages->setCurrentIndex(TcalcAmortSimple::CalculatorPage);
 
     TAmortSimpleSettingsTransferRec record;
     TAmortSimpleSettingsForm loanSettings(record, window);
@@ -242,12 +232,19 @@ int main(int argc, char* argv[]) {
         skins.setActive(false);
         TfrmSetPrinter printer(settings, NamedPrinters(), &main);
         Save(printer, out, QStringLiteral("printer"));
+        TfrmSetPrinter noPrinter(settings, NoPrinters(), &main);
+        Save(noPrinter, out, QStringLiteral("printer-none"));
         TfrmSkin skinDialog(settings, skins, &main);
         skinDialog.skinBox()->setCurrentIndex(0);
         Save(skinDialog, out, QStringLiteral("skin-dialog"));
         SavePreferenceDialogs(main, settings, skins, out);
         App() = AppContext{&settings, nullptr, &skins};
         SaveCalculators(main, out);
+        // Opened again with the values kept at its close: the results are not kept.
+        TCalcWindow* reopened = new TcalcLoan(&main);
+        reopened->setupWindow({});
+        Save(*reopened, out, QStringLiteral("calc-loan-reopened"));
+        reopened->close();
         SaveAmortization(main, settings, out);
         SaveRefinance(main, out);
         App() = AppContext{};

@@ -3,8 +3,10 @@
 #include "app/calculators/calc_window_controls.h"
 #include "app/calculators/calc_window_output.h"
 #include "app/calculators/calc_window_texts.h"
+#include "app/shell/app_notices.h"
 #include "app/shell/help_router.h"
 #include "app/shell/settings_writes.h"
+#include "app/shell/tool_window_places.h"
 #include "app/shell/user_prompts.h"
 #include "app/widgets/num_edit.h"
 #include "app/widgets/ui_text.h"
@@ -117,6 +119,9 @@ TCalcWindow::TCalcWindow(QWidget* owner, CalcWindowSpec desc,
     m_tabs->addTab(calculatorPage, Text(calctext::kCalculatorPage));
     m_tabs->addTab(optionsPage, Text(calctext::kOptionsPage));
     connect(m_tabs, &QTabWidget::currentChanged, this, &TCalcWindow::pageChanged);
+    // A new assumed start date shows in the status bar at once.
+    connect(&TAppNotices::instance(), &TAppNotices::assumedStartDateChanged, this,
+            &TCalcWindow::refreshStatus);
 
     m_statusBar = new QStatusBar(this);
     m_statusBar->setSizeGripEnabled(true);
@@ -147,9 +152,9 @@ TCalcWindow::TCalcWindow(QWidget* owner, CalcWindowSpec desc,
     const QSize size = defaultSize();
     resize(size);
     setMinimumHeight(ScaledPixels(m_desc.minimumHeight, scale));
-    // With nothing stored the window opens a little below and right of its owner.
-    const QPoint origin =
-        owner != nullptr ? owner->frameGeometry().topLeft() + QPoint(40, 40) : QPoint(20, 20);
+    // With nothing stored the window opens below and right of its owner, cascaded from the
+    // windows open already.
+    const QPoint origin = CascadePosition(owner, size);
     m_designBounds = {origin.x(), origin.y(), size.width(), size.height()};
     m_bounds = readBounds(positionKey());
     m_fresh = false;
@@ -199,15 +204,21 @@ void TCalcWindow::setupWindow(const ToolWindowSetup& setup) {
     m_binding->setTitle(ToStd(caption));
     if (stored.restorePositions)
         m_bounds = readBounds(m_desc.section + QString::number(stored.copy));
+    // Placed before the window is shown, so that the window manager maps it there.
+    applyBounds();
     TToolWindow::setupWindow(stored);
 }
 
+void TCalcWindow::applyBounds() {
+    if (m_boundsApplied)
+        return;
+    m_boundsApplied = true;
+    PlaceWindow(*this, QRect(m_bounds.Left, m_bounds.Top, m_bounds.Width,
+                             std::max(m_bounds.Height, minimumHeight())));
+}
+
 void TCalcWindow::showEvent(QShowEvent* event) {
-    if (!m_boundsApplied) {
-        m_boundsApplied = true;
-        move(m_bounds.Left, m_bounds.Top);
-        resize(m_bounds.Width, std::max(m_bounds.Height, minimumHeight()));
-    }
+    applyBounds();
     TToolWindow::showEvent(event);
     if (!m_opened) {
         m_opened = true;
@@ -221,11 +232,14 @@ void TCalcWindow::openOnFirstShow() {
     m_binding->getTexts();
     applyTexts();
     loadShownOptions();
-    guarded([this] { m_binding->openValues(); });
+    bool withResults = false;
+    guarded([this, &withResults] { withResults = m_binding->openValues(); });
     m_binding->getOptions();
     showOptions();
     m_binding->getTransfer();
     showValues();
+    showCalculated(withResults);
+    m_needsCalc = !withResults;
     showMarkers();
     applyHints();
 }
@@ -308,6 +322,8 @@ bool TCalcWindow::sendFields() {
         m_binding->setChoice(static_cast<int>(i), m_choices[i]->currentIndex(),
                              ToStd(m_choices[i]->currentText()));
     m_binding->setTransfer();
+    if (m_needsCalc)
+        m_bufferStale = true;
     return true;
 }
 
@@ -322,35 +338,64 @@ void TCalcWindow::showValues() {
 }
 
 template <class Action>
-bool TCalcWindow::guarded(Action action) {
+bool TCalcWindow::guarded(Action action, const char* notDone) {
     try {
         action();
         return true;
     } catch (const calvora::ECalvoraError& error) {
         // The user reads the catalogue message; the log keeps which check raised it.
         qInfo("%s: error %u %s", qPrintable(m_desc.section), error.Code(), error.Detail().c_str());
-        UserPrompts::current().fail(this, QString::fromUtf8(error.what()));
+        QString text = QString::fromUtf8(error.what());
+        if (notDone != nullptr)
+            text += QStringLiteral("\n\n") + Text(notDone);
+        UserPrompts::current().fail(this, text);
         return false;
     }
 }
 
 void TCalcWindow::calc() {
+    runCalc(nullptr);
+}
+
+bool TCalcWindow::runCalc(const char* notDone) {
     if (!sendFields())
-        return;
+        return false;
     // On an error the fields keep what was typed, and the marker stays as it was.
-    if (!guarded([this] { m_binding->calculate(); }))
-        return;
+    if (!guarded([this] { m_binding->calculate(); }, notDone))
+        return false;
     m_binding->getTransfer();
     showValues();
+    showCalculated(true);
+    m_needsCalc = false;
+    m_bufferStale = false;
     refreshStatus();
     m_binding->publishLatest();
     m_fresh = true;
     showMarkers();
+    return true;
+}
+
+bool TCalcWindow::prepareOutput(const char* notDone) {
+    // A report never pairs the inputs on screen with the results of earlier ones.
+    if (m_needsCalc)
+        return runCalc(notDone);
+    return sendFields();
+}
+
+void TCalcWindow::showCalculated(bool calculated) {
+    m_calculated = calculated;
+    for (std::size_t i = 0; i < m_edits.size(); ++i)
+        if (m_desc.fields[i].role == CalcRole::Result)
+            m_edits[i]->setTextInsteadOfValue(calculated ? QString()
+                                                         : Text(calctext::kNotCalculated));
 }
 
 void TCalcWindow::undo() {
     m_binding->getTransfer();
     showValues();
+    // The buffer's values are those of the last Calc, Print or Copy; after a failed Calc
+    // they are the typed ones beside the results of an earlier calculation.
+    m_needsCalc = m_bufferStale || !m_calculated;
 }
 
 void TCalcWindow::reset() {
@@ -359,12 +404,15 @@ void TCalcWindow::reset() {
     showOptions();
     m_binding->getTransfer();
     showValues();
+    showCalculated(false);
+    m_needsCalc = true;
+    m_bufferStale = false;
     m_tabs->setCurrentIndex(CalculatorPage);
     focusFirstInput();
 }
 
 void TCalcWindow::print() {
-    if (!sendFields())
+    if (!prepareOutput(calctext::kNotPrinted))
         return;
     guarded([this] {
         CalcWindowOutput::current().printReport(this, m_binding->reportPages(),
@@ -374,7 +422,7 @@ void TCalcWindow::print() {
 }
 
 void TCalcWindow::copy() {
-    if (!sendFields())
+    if (!prepareOutput(calctext::kNotCopied))
         return;
     guarded([this] { CalcWindowOutput::current().copyText(Text(m_binding->clipboardText())); });
 }
@@ -444,6 +492,7 @@ void TCalcWindow::showMarkers() {
 }
 
 void TCalcWindow::inputChanged() {
+    m_needsCalc = true;
     if (!m_desc.markers)
         return;
     m_fresh = false;
@@ -537,7 +586,7 @@ void TCalcWindow::closeEvent(QCloseEvent* event) {
         if (m_binding->switches().lastEntered)
             m_binding->saveLastEntered();
         if (setup().savePositions)
-            m_settings.WriteBounds(ToStd(positionKey()), {x(), y(), width(), height()});
+            m_settings.WriteBounds(ToStd(positionKey()), BoundsToStore(*this));
     });
     m_binding->releaseLatest();
     TToolWindow::closeEvent(event);

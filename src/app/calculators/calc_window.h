@@ -75,6 +75,11 @@ public:
     const CalcWindowSpec& desc() const { return m_desc; }
     QString positionKey() const;
     bool resultsFresh() const { return m_fresh; }
+    // Whether the shown results belong to the shown inputs; Print and Copy calculate first
+    // when they do not.
+    bool resultsMatchInputs() const { return !m_needsCalc; }
+    // Whether the result fields show figures of a calculation, not "not calculated".
+    bool resultsCalculated() const { return m_calculated; }
     // The LastSolved code whose marker shows (the settings' and tests' number); 0 when none
     // does.
     int shownMarker() const;
@@ -135,11 +140,22 @@ private:
     void pageChanged(int index);
     void focusFirstInput();
     void openOnFirstShow();
+    // Sends the fields and calculates; on an error its message, followed by `notDone` when
+    // given, is shown. False on error.
+    bool runCalc(const char* notDone);
+    // Makes the buffer's values the shown inputs with their results, calculating first
+    // when the inputs changed since the last Calc. False (with the reason shown) when the
+    // report must not be made.
+    bool prepareOutput(const char* notDone);
+    // Result fields show their figures, or "not calculated" before the first calculation.
+    void showCalculated(bool calculated);
     calvora::TBounds readBounds(const QString& key) const;
+    // Puts the window at its bounds once, before it is first shown.
+    void applyBounds();
     void raiseUseCounter();
     // Runs an action of the buffer; an error is shown in a message box. False on error.
     template <class Action>
-    bool guarded(Action action);
+    bool guarded(Action action, const char* notDone = nullptr);
 
     CalcWindowSpec m_desc;
     std::unique_ptr<TCalcWindowBinding> m_binding;
@@ -166,5 +182,10 @@ private:
     bool m_boundsApplied = false;
     bool m_opened = false;
     bool m_fresh = false;
+    // The shown inputs changed since the results were calculated.
+    bool m_needsCalc = false;
+    // The buffer took inputs that its results were not calculated from.
+    bool m_bufferStale = false;
+    bool m_calculated = false;
     int m_page = CalculatorPage;
 };

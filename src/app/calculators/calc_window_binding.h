@@ -58,7 +58,9 @@ public:
     virtual void getOptions() = 0;
     virtual void setOptions() = 0;
     // Latest calculation of this kind, else last entered values, then the chosen defaults.
-    virtual void openValues() = 0;
+    // True when the results came with the values (the latest calculation's results, or
+    // results the buffer keeps among its last entered values).
+    virtual bool openValues() = 0;
     virtual void setTransfer() = 0;
     virtual void calculate() = 0;
     virtual void getTransfer() = 0;
@@ -172,9 +174,12 @@ public:
     void saveOptions() override { m_buffer.SaveOptions(m_section); }
     void getOptions() override { m_buffer.GetOptions(m_options); }
     void setOptions() override { m_buffer.SetOptions(m_options); }
-    void openValues() override {
+    bool openValues() override {
         const Rec* latest = m_map.latest != nullptr ? m_map.latest->Get() : nullptr;
         calvora::OpenCalculatorValues(m_buffer, m_section, latest);
+        if (latest != nullptr)
+            return Buf::BufferShape().CopyValuesTakesResults;
+        return m_buffer.Options().LastEntered && KeepsResults();
     }
     void setTransfer() override { m_buffer.SetTransfer(m_values); }
     void calculate() override { m_buffer.Calculate(); }
@@ -202,6 +207,17 @@ public:
     Buf& buffer() { return m_buffer; }
 
 private:
+    // Whether every shown numeric result is kept among the last entered values.
+    static bool KeepsResults() {
+        for (const auto& row : Buf::BufferShape().Rows) {
+            const bool number = row.Kind == calvora::TFieldKind::Money ||
+                                row.Kind == calvora::TFieldKind::Rate ||
+                                row.Kind == calvora::TFieldKind::Count;
+            if (row.Result && number && !row.Control.empty() && row.Key.empty())
+                return false;
+        }
+        return true;
+    }
     static std::size_t Index(int index) { return static_cast<std::size_t>(index); }
     static std::string At(const std::vector<std::string>& list, int index) {
         return index >= 0 && Index(index) < list.size() ? list[Index(index)] : std::string();

@@ -10,6 +10,13 @@ inline constexpr const char* kUnknownHelp = "Enter a '0' (zero) for one unknown 
 inline constexpr const char* kOutOfRange = "Value is not within required range";
 inline constexpr const char* kResetSize = "R&eset to default size";
 inline constexpr const char* kSolvedMarker = "*";
+// A result field before the first calculation of the values shown.
+inline constexpr const char* kNotCalculated = "not calculated";
+// After a failed calculation that Print or Copy started because the values had changed.
+inline constexpr const char* kNotPrinted = "Nothing was printed: the values changed since the "
+                                           "last calculation.";
+inline constexpr const char* kNotCopied = "Nothing was copied: the values changed since the "
+                                          "last calculation.";
 
 // Options page.
 inline constexpr const char* kOpensGroup = "When Calculator Opens use:";

@@ -2,6 +2,7 @@
 
 #include "app/shell/app_dialogs.h"
 #include "app/shell/data_file_kind.h"
+#include "app/shell/desktop_links.h"
 #include "app/shell/help_router.h"
 #include "app/shell/launch_catalog.h"
 #include "app/shell/printer_catalog.h"
@@ -9,6 +10,7 @@
 #include "app/shell/settings_writes.h"
 #include "app/shell/skin_dialog.h"
 #include "app/shell/skin_engine.h"
+#include "app/shell/tool_window_places.h"
 #include "app/shell/user_prompts.h"
 #include "app/widgets/ui_text.h"
 #include "persistence/app_info_fields.h"
@@ -17,7 +19,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QGridLayout>
@@ -159,6 +160,12 @@ TfrmCalvoraMain::TfrmCalvoraMain(TAppInfoXML& settings, TSkinEngine& skins, QSiz
 
     m_startBounds = MainWindowStartBounds(m_settings, isOptionChecked(Option::RestorePositions),
                                           geometry(), m_screen);
+    // Placed before the native window exists: the window manager then puts the frame, not
+    // the inside, at the stored position (as it was stored).
+    m_boundsApplied = true;
+    if (m_startBounds.minimumHeight > 0)
+        setMinimumHeight(std::min(m_startBounds.minimumHeight, m_screen.height()));
+    PlaceWindow(*this, m_startBounds.rect);
     applyStoredSkin();
     setAcceptDrops(true);
     m_pendingDataFile.clear();
@@ -177,7 +184,8 @@ void TfrmCalvoraMain::buildMenus() {
     file->addAction(QStringLiteral("Exit"), this, &QWidget::close);
 
     QMenu* calculators = menuBar()->addMenu(QStringLiteral("&Calculators"));
-    QMenu* schedules = menuBar()->addMenu(QStringLiteral("&Schedules"));
+    // Alt+S belongs to the Comp/&Simple Int launcher.
+    QMenu* schedules = menuBar()->addMenu(QStringLiteral("Sch&edules"));
     QMenu* advisers = menuBar()->addMenu(QStringLiteral("&Advisers"));
     for (const LaunchEntry& entry : LaunchEntries()) {
         QMenu* menu = entry.group == LaunchGroup::Loan        ? calculators
@@ -414,6 +422,10 @@ TToolWindow* TfrmCalvoraMain::openWindow(ToolKind kind) {
     const int copy = m_table.firstFreeCopy(kind);
     if (copy == 0) {
         UserPrompts::current().inform(this, kMaximumReached);
+        // The copies already open come forward, the second last, so the user sees them.
+        for (int open = 1; open <= kCopiesPerKind; ++open)
+            if (TToolWindow* window = m_table.slot(kind, open).window)
+                window->bringToFront();
         return nullptr;
     }
     if (!ToolWindowRegistry::has(kind))
@@ -493,8 +505,7 @@ void TfrmCalvoraMain::showEvent(QShowEvent* event) {
         m_boundsApplied = true;
         if (m_startBounds.minimumHeight > 0)
             setMinimumHeight(std::min(m_startBounds.minimumHeight, m_screen.height()));
-        resize(m_startBounds.rect.size());
-        move(m_startBounds.rect.topLeft());
+        PlaceWindow(*this, m_startBounds.rect);
     }
     applyButtonHints();
     QMainWindow::showEvent(event);
@@ -517,12 +528,8 @@ void TfrmCalvoraMain::firstActivation() {
 
 void TfrmCalvoraMain::closeEvent(QCloseEvent* event) {
     if (isOptionChecked(Option::SavePositions)) {
-        const QRect normal =
-            isMaximized() || isMinimized() ? normalGeometry() : QRect(pos(), size());
-        StoreSettings(this, m_settings, [&] {
-            m_settings.WriteBounds(kBoundsSection,
-                                   {normal.x(), normal.y(), normal.width(), normal.height()});
-        });
+        StoreSettings(this, m_settings,
+                      [&] { m_settings.WriteBounds(kBoundsSection, BoundsToStore(*this)); });
     }
     QMainWindow::closeEvent(event);
 }
@@ -622,18 +629,20 @@ void TfrmCalvoraMain::printerSetup() {
 // ---- help menu ----------------------------------------------------------------------------
 
 void TfrmCalvoraMain::openWebPage(const char* url) {
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(url)));
+    const QString address = QString::fromLatin1(url);
+    OpenDesktopLink(this, QUrl(address), address, DesktopLinkKind::WebPage);
 }
 
 namespace {
 
-void OpenMail(const QString& address, const QString& subject, const QString& body) {
+void OpenMail(QWidget* parent, const QString& address, const QString& subject,
+              const QString& body) {
     QUrl url(QStringLiteral("mailto:") + address);
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("subject"), subject);
     query.addQueryItem(QStringLiteral("body"), body);
     url.setQuery(query);
-    QDesktopServices::openUrl(url);
+    OpenDesktopLink(parent, url, address, DesktopLinkKind::Mail);
 }
 
 } // namespace
@@ -647,7 +656,7 @@ void TfrmCalvoraMain::mailSupport() {
     const QString address = QString::fromLatin1(kSupportAddress);
     if (UserPrompts::current().ask(this, confirm, QMessageBox::Yes | QMessageBox::No,
                                    QMessageBox::Yes)) {
-        OpenMail(address, QStringLiteral("Support Question: Calvora"),
+        OpenMail(this, address, QStringLiteral("Support Question: Calvora"),
                  QStringLiteral("Calvora ") + Version() +
                      QStringLiteral("\n\nPlease enter your question below.\n\n"
                                     "Please provide a specific example when possible.\n\n"
@@ -690,7 +699,7 @@ void TfrmCalvoraMain::mailWhatsNew() {
         blank + responder + blank;
     if (UserPrompts::current().ask(this, text, QMessageBox::Ok | QMessageBox::Cancel,
                                    QMessageBox::Ok))
-        OpenMail(responder, QStringLiteral("Calvora: What's New?"),
+        OpenMail(this, responder, QStringLiteral("Calvora: What's New?"),
                  QStringLiteral("Don't add a message!\n\nJust send this one and you'll receive an "
                                 "up to date \"What's New\" sheet back in your e-mail in a few "
                                 "minutes."));

@@ -15,6 +15,11 @@ std::array<ToolWindowFactory, kToolKindCount>& Factories() {
 
 } // namespace
 
+QString MenuText(const QString& title) {
+    QString text = title;
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 TToolWindow::TToolWindow(QWidget* owner)
     : QWidget(owner, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -33,9 +38,10 @@ void TToolWindow::addToWindowsMenu(QMenu* menu) {
     if (menu == nullptr)
         return;
     // Owned by this window, so it leaves the menu when the window is freed.
-    m_menuItem = new QAction(windowTitle(), this);
+    m_menuItem = new QAction(MenuText(windowTitle()), this);
     connect(m_menuItem, &QAction::triggered, this, &TToolWindow::bringToFront);
-    connect(this, &QWidget::windowTitleChanged, m_menuItem, &QAction::setText);
+    connect(this, &QWidget::windowTitleChanged, m_menuItem,
+            [item = m_menuItem.data()](const QString& title) { item->setText(MenuText(title)); });
     menu->addAction(m_menuItem);
 }
 

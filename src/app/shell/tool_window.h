@@ -62,6 +62,8 @@ public:
     int copyNumber() const { return m_setup.copy; }
     const ToolWindowSetup& setup() const { return m_setup; }
     QAction* windowsMenuItem() const { return m_menuItem; }
+    // Restores the window if minimised, raises and activates it.
+    void bringToFront();
 
 protected:
     // Windows with their own close step override this, do their step, then call it.
@@ -70,11 +72,13 @@ protected:
     void releaseSlot();
 
 private:
-    void bringToFront();
-
     ToolWindowSetup m_setup;
     QPointer<QAction> m_menuItem;
 };
+
+// A window title as a menu item's text: every "&" doubled, so that "Compound & Simple"
+// shows its "&" instead of underlining the next letter.
+QString MenuText(const QString& title);
 
 // How a window of one kind is made. A calculator window registers its kind once at start
 // (see RegisterToolWindows); kinds without a registered window stay disabled on the

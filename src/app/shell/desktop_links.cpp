@@ -1,0 +1,37 @@
+#include "app/shell/desktop_links.h"
+
+#include "app/shell/user_prompts.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+
+namespace {
+
+constexpr const char* kNoBrowser =
+    "No web browser could be started. The address is now on the clipboard:";
+constexpr const char* kNoMailProgram =
+    "No e-mail program could be started. The address is now on the clipboard:";
+
+std::function<bool(const QUrl&)>& Opener() {
+    static std::function<bool(const QUrl&)> opener;
+    return opener;
+}
+
+} // namespace
+
+bool OpenDesktopLink(QWidget* parent, const QUrl& link, const QString& shown,
+                     DesktopLinkKind kind) {
+    const bool opened = Opener() ? Opener()(link) : QDesktopServices::openUrl(link);
+    if (opened)
+        return true;
+    QGuiApplication::clipboard()->setText(shown);
+    const char* text = kind == DesktopLinkKind::WebPage ? kNoBrowser : kNoMailProgram;
+    UserPrompts::current().inform(parent,
+                                  QString::fromUtf8(text) + QStringLiteral("\r\n\r\n") + shown);
+    return false;
+}
+
+void SetDesktopLinkOpener(std::function<bool(const QUrl&)> opener) {
+    Opener() = std::move(opener);
+}
