@@ -36,7 +36,7 @@ TfrmSetPrinter::TfrmSetPrinter(calvora::TAppInfoXML& settings, const PrinterCata
     m_systemDefault->setObjectName(QStringLiteral("lSystemDefault"));
     m_programDefault = new QLabel(group);
     m_programDefault->setObjectName(QStringLiteral("lCalvoraDefault"));
-    form->addRow(QStringLiteral("Windows's Default Printer:"), m_systemDefault);
+    form->addRow(QStringLiteral("System Default Printer:"), m_systemDefault);
     form->addRow(QStringLiteral("Calvora's Default Printer:"), m_programDefault);
     m_list = new QListWidget(group);
     m_list->setObjectName(QStringLiteral("lbPrinters"));
