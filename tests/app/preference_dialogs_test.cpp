@@ -295,6 +295,23 @@ private slots:
         QCOMPARE(told.count(), 2);
     }
 
+    void startDateShowsInOpenCalculatorsAtOnce() {
+        m_context.reset();
+        CalcWindowFixture app;
+        TCalcWindow* loan = app.open(ToolKind::Loan);
+        QVERIFY(loan != nullptr);
+        TfrmStartDateSettings dialog(
+            app.settings.store(), [] { return k15December2011; }, "MM/dd/yyyy", app.main.get());
+        dialog.ruleBox()->setCurrentIndex(3);
+        dialog.accept();
+        QVERIFY2(loan->statusText().endsWith(QStringLiteral(" 1/1/2012")),
+                 qPrintable(loan->statusText()));
+        dialog.ruleBox()->setCurrentIndex(2);
+        dialog.accept();
+        QVERIFY2(loan->statusText().endsWith(QStringLiteral(" 12/1/2011")),
+                 qPrintable(loan->statusText()));
+    }
+
     void startDateFixedDate() {
         calvora::TAppInfoXML& settings = m_context->settings.store();
         TfrmStartDateSettings dialog(
