@@ -1,3 +1,4 @@
+#include "amortization/amort_chart_data.h"
 #include "amortization/amort_extra_payments.h"
 #include "amortization/amort_report_values.h"
 #include "amortization/amort_schedule_report.h"
@@ -306,6 +307,23 @@ TEST_F(AmortExtrasTest, ClipboardAndPrintedScheduleEndWithTheExtrasAndTheSavings
         AmortizationScheduleText(BuildAmortizationSchedulePages(report, false, additions));
     EXPECT_NE(printed.find("Interest Saved:"), std::string::npos);
     EXPECT_NE(printed.find("Monthly from 02/01/2026 until paid off"), std::string::npos);
+}
+
+TEST_F(AmortExtrasTest, ChartComparesTheBalanceWithAndWithoutExtras) {
+    EnterStandardLoan();
+    buffer.Calculate();
+    EXPECT_TRUE(AmortizationChartData(buffer).BalanceWithoutExtras.empty());
+    buffer.SetExtraPayments({Monthly(EncodeDate(2026, 2, 1), 100, 0)});
+    buffer.Calculate();
+    const TAmortChartData chart = AmortizationChartData(buffer);
+    // Loop: 252 payments with the extras, 360 without; each line starts at the loan.
+    ASSERT_EQ(chart.Balance.size(), 253u);
+    ASSERT_EQ(chart.BalanceWithoutExtras.size(), 361u);
+    EXPECT_EQ(chart.BalanceWithoutExtras.front().Balance, 100000);
+    EXPECT_CENTS(chart.BalanceWithoutExtras[1].Balance, 99900.45);
+    EXPECT_CENTS(chart.Balance[1].Balance, 99800.45);
+    EXPECT_EQ(chart.BalanceWithoutExtras.back().Date, EncodeDate(2056, 1, 1));
+    EXPECT_EQ(chart.Balance.back().Date, EncodeDate(2047, 1, 1));
 }
 
 class AmortExtrasFileTest : public AmortExtrasTest {
