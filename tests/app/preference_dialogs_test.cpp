@@ -8,6 +8,8 @@
 #include "app/dialogs/tip_texts.h"
 #include "app/shell/app_dialogs.h"
 #include "app/shell/app_notices.h"
+#include "app/shell/skin_dialog.h"
+#include "app/shell/skin_engine.h"
 #include "app/shell/tool_window.h"
 #include "app/widgets/num_edit.h"
 #include "calc_window_test_support.h"
@@ -464,6 +466,29 @@ private slots:
         } noProc;
         QCOMPARE(CollectAboutFacts(source, ".").freeDisk, QStringLiteral("Unknown"));
         QCOMPARE(CollectAboutFacts(noProc, ",").freeMemory, QStringLiteral("Unknown"));
+    }
+
+    // ---- skins -------------------------------------------------------------------------------
+
+    // After UnSkin the engine still holds the old skin: OK with nothing chosen keeps the
+    // program unskinned, as the settings say.
+    void skinDialogOkWithNothingChosenAfterUnskin() {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("Dusk.skn"));
+        QFile skin(file);
+        QVERIFY(skin.open(QIODevice::WriteOnly));
+        skin.write("[Skin]\nName=Dusk\nFaceColor=#334455\n");
+        skin.close();
+        TSkinEngine skins;
+        QVERIFY(skins.loadSkinFile(file));
+        skins.setActive(false);
+        calvora::TAppInfoXML& settings = m_context->settings.store();
+        TfrmSkin dialog(settings, skins);
+        dialog.accept();
+        QVERIFY(!dialog.skinChosen());
+        QVERIFY(!skins.isActive());
+        QVERIFY(!settings.Fields().HasSkinned);
+        QVERIFY(settings.Fields().SkinName.empty());
     }
 
     // ---- every dialog -------------------------------------------------------------------------
