@@ -1,6 +1,7 @@
 // Renders the main window and its dialogs to PNG files for looking at them (not a test).
 // Usage: calvora_screenshots <output folder> [scale]
 #include "app/amortization/amort_details_form.h"
+#include "app/amortization/amort_extras_page.h"
 #include "app/amortization/amort_settings_form.h"
 #include "app/amortization/amort_window.h"
 #include "app/calculators/calculator_windows.h"
@@ -144,6 +145,21 @@ void SaveAmortization(QWidget& owner, calvora::TAppInfoXML& settings, const QStr
     Save(*window, folder, QStringLiteral("amortization-chart"));
     pages->setCurrentIndex(TcalcAmortSimple::OptionsPage);
     Save(*window, folder, QStringLiteral("amortization-options"));
+    pages->setCurrentIndex(TcalcAmortSimple::CalculatorPage);
+    // Two points, 200 more every month and a bonus each spring: the APR beside the rate,
+    // the Extra column and the savings, the page of extras and the two balances.
+    window->findChild<TqvNumEdit*>(QStringLiteral("oedPoints"))->setValue(2);
+    TAmortExtrasPage* extras = window->extrasPage();
+    extras->setEdited({calvora::EncodeDate(2026, 4, 1), 200, true, calvora::fqMonthly, 0});
+    extras->addExtra();
+    extras->setEdited({calvora::EncodeDate(2027, 3, 15), 5000, true, calvora::fqAnnually, 5});
+    extras->addExtra();
+    window->calc();
+    Save(*window, folder, QStringLiteral("amortization-extras"));
+    pages->setCurrentIndex(TcalcAmortSimple::ExtrasPage);
+    Save(*window, folder, QStringLiteral("amortization-extras-page"));
+    pages->setCurrentIndex(TcalcAmortSimple::ChartPage);
+    Save(*window, folder, QStringLiteral("amortization-extras-chart"));
     pages->setCurrentIndex(TcalcAmortSimple::CalculatorPage);
 
     TAmortSimpleSettingsTransferRec record;
