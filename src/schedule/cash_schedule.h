@@ -170,7 +170,6 @@ protected:
     TCashInputsList& Events() { return *m_events; }
     std::size_t EventCount() const { return m_events ? m_events->Count() : 0; }
     void ExpandEvents();
-    void SortAndMergeEvents();
     void RunSchedule();
     // Routes of the term search (the event at index unknown has count -1).
     std::int32_t TermByFormula();

@@ -1,5 +1,4 @@
-// Expansion of series into one event per period, and the re-merge of
-// identical single periods after a sort by date.
+// Expansion of series into one event per period.
 #include "finance/finance_errors.h"
 #include "schedule/cash_schedule.h"
 #include "schedule/prefault.h"
@@ -96,42 +95,6 @@ void TCash_Schedule_Base::ExpandEvents() {
         }
     }
     items = std::move(expanded);
-}
-
-void TCash_Schedule_Base::SortAndMergeEvents() {
-    m_events->SortByDate();
-    std::vector<TCashInputClass>& items = m_events->Items();
-    std::vector<TCashInputClass> merged;
-    merged.reserve(items.size());
-    TDateTime runLastDate = 0;
-    for (TCashInputClass& event : items) {
-        if (!merged.empty()) {
-            TCashInputClass& earlier = merged.back();
-            bool same = earlier.Kind == event.Kind &&
-                        earlier.PaymentFrequency == event.PaymentFrequency &&
-                        earlier.CompoundingFrequency == event.CompoundingFrequency &&
-                        earlier.SeriesType == event.SeriesType &&
-                        earlier.AmountUnknown == event.AmountUnknown &&
-                        earlier.Amount == event.Amount && earlier.Count >= 1 && event.Count >= 1;
-            if (same) {
-                SetAnchorFrom(earlier);
-                const int whole =
-                    m_dates.PeriodsBetween(earlier.PaymentFrequency, event.Date, earlier.Date);
-                same = m_dates.OddDays == 0 && whole == earlier.Count;
-            }
-            if (same && earlier.Count + event.Count <= INT16_MAX) {
-                earlier.Count = static_cast<std::int16_t>(earlier.Count + event.Count);
-                for (int step = 0; step < event.Count; ++step) {
-                    runLastDate = m_dates.NextDate(earlier.PaymentFrequency, runLastDate);
-                }
-                earlier.LastDate = runLastDate;
-                continue;
-            }
-        }
-        runLastDate = event.Count > 1 && event.LastDate != 0 ? event.LastDate : event.Date;
-        merged.push_back(std::move(event));
-    }
-    items = std::move(merged);
 }
 
 } // namespace calvora

@@ -84,8 +84,11 @@ void TCash_Schedule_Base::SetInputs(TCashInputsList* events, bool rateUnknown, b
     for (std::size_t i = 1; i < events->Count(); ++i) {
         const TCashInputClass& previous = (*events)[i - 1];
         if ((*events)[i].Date < previous.Date || (*events)[i].Date < previous.LastDate) {
-            SortAndMergeEvents();
-            m_lastEventIndex = static_cast<std::int32_t>(events->Count()) - 1;
+            // Sorted into place, with the gaps measured again between the new neighbours.
+            // The events stay single periods, as an ordered list is after expansion: a series
+            // merged back from them would give its later rows the first one's gap.
+            events->SortByDate();
+            PreparePeriods();
             break;
         }
     }

@@ -7,9 +7,11 @@
 #include "schedule_problems.h"
 #include "support/expect_throw_msg.h"
 
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace calvora {
 namespace {
@@ -402,6 +404,61 @@ TEST_F(CashScheduleTest, PaymentBeforeTheLoanIsOutOfOrder) {
     problem.firstPaymentDate = problem.loanDate - 1;
     EXPECT_THROW_MSG(Run(problem), ECashScheduleException,
                      "Too many prepaid days or dates are out of order.");
+}
+
+// A one-off payment added after the series it falls inside is sorted into place, and the
+// periods are measured again after the sort: the schedule equals the same payments given in
+// date order (a split series round the extra), instead of charging the extra's row with the
+// gap it had at the end of the list.
+TEST_F(CashScheduleTest, AnEventAddedOutOfOrderIsChargedItsOwnGap) {
+    LoanProblem problem;
+    problem.amount = 10000;
+    problem.count = 12;
+    problem.payment = 860.66;
+    problem.paymentUnknown = false;
+    const auto addPayment = [&](TDateTime date, int count, double amount) {
+        TCashInputClass& event = events.Add();
+        event.Kind = ekPayment;
+        event.Count = static_cast<std::int16_t>(count);
+        event.Amount = amount;
+        event.Date = date;
+        event.PaymentFrequency = fqMonthly;
+        event.CompoundingFrequency = fqMonthly;
+        event.SeriesType = stLevel;
+    };
+    const auto rowsOf = [&](TCash_Schedule_Base& s) {
+        std::vector<std::array<long double, 4>> rows;
+        for (std::size_t i = 0; i < s.Rows().Count(); ++i) {
+            const TTransactionClass& row = s.Rows()[i];
+            rows.push_back(
+                {static_cast<long double>(row.Date), row.Interest, row.Principal, row.Balance});
+        }
+        return rows;
+    };
+    const auto run = [&](bool rateUnknown) -> TCash_Schedule_Base& {
+        if (!schedule)
+            schedule = CreateCashSchedule(amNormal);
+        schedule->SetInputs(&events, rateUnknown, false, 365, fqMonthly, kRate);
+        schedule->Calculate();
+        return *schedule;
+    };
+
+    FillEvents(problem, events);
+    events[1].Count = 5;
+    addPayment(EncodeDate(2026, 6, 30), 1, 1000);
+    addPayment(EncodeDate(2026, 7, 15), 7, 860.66);
+    const auto inOrder = rowsOf(run(false));
+    const long double inOrderFinal = schedule->FinalBalance();
+
+    FillEvents(problem, events);
+    addPayment(EncodeDate(2026, 6, 30), 1, 1000);
+    const auto sorted = rowsOf(run(false));
+    EXPECT_EQ(sorted, inOrder);
+    EXPECT_EQ(schedule->FinalBalance(), inOrderFinal);
+    // The extra's row carries 15 days of interest, far less than a month's.
+    ASSERT_EQ(sorted.size(), 14u);
+    EXPECT_EQ(sorted[6][0], static_cast<long double>(EncodeDate(2026, 6, 30)));
+    EXPECT_LT(sorted[6][1], sorted[5][1]);
 }
 
 struct TwoUnknownsCase {
