@@ -240,6 +240,30 @@ private slots:
         QCOMPARE(window->rows().rowCount(), 361);
     }
 
+    // The window reopens where it was closed, run after run: the frame's position and the
+    // inside's size are stored and given back as such, so it never creeps by its title bar.
+    void aWindowReopensWhereItWasClosed() {
+        const QRect stored(40, 30, 1180, 720);
+        m_context->settings.store().WriteBounds(
+            "AmortSimple1", {stored.x(), stored.y(), stored.width(), stored.height()});
+        for (int run = 1; run <= 3; ++run) {
+            auto window =
+                std::make_unique<TcalcAmortSimple>(nullptr, m_context->settings.store(), nullptr);
+            window->setAttribute(Qt::WA_DeleteOnClose, false);
+            window->setupWindow(ToolWindowSetup{});
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            QTRY_COMPARE(window->frameGeometry().topLeft(), stored.topLeft());
+            QCOMPARE(window->size(), stored.size());
+            window->close();
+            calvora::TAppInfoXML& store = m_context->settings.store();
+            QCOMPARE(store.ReadInteger("AmortSimple1", "Left", 0), stored.x());
+            QCOMPARE(store.ReadInteger("AmortSimple1", "Top", 0), stored.y());
+            QCOMPARE(store.ReadInteger("AmortSimple1", "width", 0), stored.width());
+            QCOMPARE(store.ReadInteger("AmortSimple1", "Height", 0), stored.height());
+        }
+    }
+
     void saveAsGivesTheToolsExtension_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");

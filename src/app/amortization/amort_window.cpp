@@ -108,8 +108,9 @@ void TcalcAmortSimple::setupWindow(const ToolWindowSetup& setup) {
     setWindowTitle(m_title + QLatin1Char(' ') + QString::number(setup.copy));
     m_buffer.SetTitle(windowTitle().toStdString());
     if (setup.restorePositions)
-        setGeometry(StoredWindowBounds(
-            m_settings, (m_section + QString::number(setup.copy)).toStdString(), geometry()));
+        PlaceWindow(*this, StoredWindowBounds(
+                               m_settings, (m_section + QString::number(setup.copy)).toStdString(),
+                               geometry()));
     TToolWindow::setupWindow(setup);
 }
 

@@ -9,6 +9,7 @@
 #include "app/calculators/calc_window_output.h"
 #include "app/shell/app_context.h"
 #include "app/shell/recent_files_menu.h"
+#include "app/shell/tool_window_places.h"
 #include "app/shell/user_prompts.h"
 #include "app/widgets/num_edit.h"
 #include "calculators/calc_buffer.h"
@@ -409,7 +410,7 @@ void TcalcAmortSimple::closeEvent(QCloseEvent* event) {
         }
         if (setup().savePositions)
             m_settings.WriteBounds((m_section + QString::number(copyNumber())).toStdString(),
-                                   {x(), y(), width(), height()});
+                                   BoundsToStore(*this));
     } catch (const std::exception& error) {
         UserPrompts::current().warn(this, Text(error.what()));
     }

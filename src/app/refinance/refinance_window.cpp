@@ -91,9 +91,10 @@ TadvRefinance::~TadvRefinance() {
 void TadvRefinance::setupWindow(const ToolWindowSetup& setup) {
     m_pendingFile = setup.pendingDataFile;
     if (setup.restorePositions)
-        setGeometry(StoredWindowBounds(
-            m_settings, std::string(calvora::kRefinanceSection) + std::to_string(setup.copy),
-            geometry()));
+        PlaceWindow(*this, StoredWindowBounds(m_settings,
+                                              std::string(calvora::kRefinanceSection) +
+                                                  std::to_string(setup.copy),
+                                              geometry()));
     // The caption first: showing the window may open a file that names itself in it.
     setWindowTitle(m_title + QLatin1Char(' ') + QString::number(setup.copy));
     TToolWindow::setupWindow(setup);

@@ -5,6 +5,7 @@
 #include "app/refinance/refinance_window.h"
 #include "app/shell/app_context.h"
 #include "app/shell/settings_writes.h"
+#include "app/shell/tool_window_places.h"
 #include "app/shell/user_prompts.h"
 #include "app/widgets/ui_text.h"
 #include "persistence/ref_binary_reader.h"
@@ -275,7 +276,7 @@ void TadvRefinance::closeEvent(QCloseEvent* event) {
         if (setup().savePositions)
             m_settings.WriteBounds(std::string(calvora::kRefinanceSection) +
                                        std::to_string(copyNumber()),
-                                   {x(), y(), width(), height()});
+                                   BoundsToStore(*this));
     });
     App().latest.LastRefinanceCalculation.Release(m_buffer.Transfer());
     TToolWindow::closeEvent(event);
