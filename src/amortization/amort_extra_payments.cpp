@@ -78,7 +78,7 @@ void AddPaymentEventsWithExtras(TCashInputsList& events, const TTransactionsList
     };
     std::vector<TFlow> flows;
     for (std::size_t i = 1; i < scheduled.Count(); ++i)
-        flows.push_back({DayNumber(scheduled[i].Date), false, payment});
+        flows.push_back({static_cast<TDateTime>(DayNumber(scheduled[i].Date)), false, payment});
     if (flows.empty())
         return;
     const TDateTime last = flows.back().Date;

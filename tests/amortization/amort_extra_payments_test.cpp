@@ -155,8 +155,9 @@ TEST_F(AmortExtrasTest, PayoffPaymentsAndInterestMatchAnIndependentLoopToTheCent
             ASSERT_GE(buffer.Row(i).Balance, -0.001L) << "row " << i;
             ASSERT_GE(buffer.RowExtra(i), 0) << "row " << i;
             // One row a date: the extra of a payment date shares its row.
-            if (i > 1)
+            if (i > 1) {
                 ASSERT_NE(DayNumber(buffer.Row(i).Date), DayNumber(buffer.Row(i - 1).Date));
+            }
         }
     }
 }
