@@ -63,11 +63,82 @@ calvora::TRefinanceResults RefinanceResults() {
     return advisor.Results();
 }
 
+// The inputs of each page's worked example, as its calculator's record takes them.
+void LoanExample(calvora::TbufLoan::TransferRec& r) {
+    r.Amount = 10000;
+    r.Periods = 60;
+    r.AnnualRate = 8;
+}
+
+// 10000 at 5 % from 1 March 2026, for 90 days simple or a year compounded daily.
+template <int Days, int Compounding>
+void InterestExample(calvora::TbufInterest::TransferRec& r) {
+    r.Amount = 10000;
+    r.AnnualRate = 5;
+    r.StartDate = 46082; // 1 March 2026
+    r.EndDate = r.StartDate + Days;
+    r.Days = Days;
+    SelectChoice(r.Compounding, Compounding);
+    SelectChoice(r.YearLength, kYear365);
+}
+
+void AcceleratedExample(calvora::TbufAcceleratedPmt::TransferRec& r) {
+    r.Amount = 100000;
+    r.Periods = 360;
+    r.AnnualRate = 6;
+    r.ExtraStart = 1;
+    r.ExtraAmount = 100;
+}
+
+void BalloonExample(calvora::TbufBalloonPmt::TransferRec& r) {
+    r.Amount = 50000;
+    r.AnnualRate = 6;
+    r.Payment = 400;
+    r.BalloonPeriod = 60;
+}
+
+void RemainingBalanceExample(calvora::TbufRemainingBalance::TransferRec& r) {
+    r.Amount = 100000;
+    r.Periods = 360;
+    r.AnnualRate = 6;
+    r.BalanceAfter = 60;
+}
+
+void AutomobileExample(calvora::TbufAutomobileLoan::TransferRec& r) {
+    r.Price = 25000;
+    r.DownPayment = 5000;
+    r.Periods = 60;
+    r.AnnualRate = 6.9f;
+}
+
+void MortgageExample(calvora::TbufMortgageLoan::TransferRec& r) {
+    r.Price = 300000;
+    r.DownPercent = 20;
+    r.Periods = 360;
+    r.AnnualRate = 6.5f;
+}
+
+using Computation = std::function<Extended(calvora::TAppInfoXML&)>;
+
+// One figure of a calculator's result for a page's example inputs.
+template <class Buf, class Field>
+Computation FigureOf(void (*inputs)(typename Buf::TransferRec&), Field Buf::TransferRec::*field) {
+    return [inputs, field](calvora::TAppInfoXML& store) {
+        return static_cast<Extended>(Solved<Buf>(store, inputs).*field);
+    };
+}
+
+template <class Field>
+Computation RefinanceFigure(Field calvora::TRefinanceResults::*field) {
+    return
+        [field](calvora::TAppInfoXML&) { return static_cast<Extended>(RefinanceResults().*field); };
+}
+
 struct Figure {
     const char* name;
     const char* page;
     // The program's figure for the page's inputs.
-    std::function<Extended(calvora::TAppInfoXML&)> compute;
+    Computation compute;
     // Computed independently (python3, decimal, each period's interest rounded to cents);
     // NaN where the page's figure has no independent check.
     double independent;
@@ -78,173 +149,60 @@ const double kNone = std::numeric_limits<double>::quiet_NaN();
 
 const std::vector<Figure>& Figures() {
     using namespace calvora;
+    using Loan = TbufLoan::TransferRec;
+    using Interest = TbufInterest::TransferRec;
+    using Accelerated = TbufAcceleratedPmt::TransferRec;
+    using Balloon = TbufBalloonPmt::TransferRec;
     static const std::vector<Figure> figures = {
         // 10000 (0.08/12) / (1 - (1 + 0.08/12)^-60) = 202.76.
-        {"loan payment", "loan.html",
-         [](TAppInfoXML& s) {
-             return Solved<TbufLoan>(s,
-                                     [](auto& r) {
-                                         r.Amount = 10000;
-                                         r.Periods = 60;
-                                         r.AnnualRate = 8;
-                                     })
-                 .Payment;
-         },
-         202.76, 2},
-        {"loan interest", "loan.html",
-         [](TAppInfoXML& s) {
-             return Solved<TbufLoan>(s,
-                                     [](auto& r) {
-                                         r.Amount = 10000;
-                                         r.Periods = 60;
-                                         r.AnnualRate = 8;
-                                     })
-                 .TotalInterest;
-         },
+        {"loan payment", "loan.html", FigureOf<TbufLoan>(LoanExample, &Loan::Payment), 202.76, 2},
+        {"loan interest", "loan.html", FigureOf<TbufLoan>(LoanExample, &Loan::TotalInterest),
          2165.92, 2},
         // 10000 x 0.05 x 90 / 365 = 123.29; 10000 ((1 + 0.05/365)^365 - 1) = 512.67.
         {"simple interest", "interest.html",
-         [](TAppInfoXML& s) {
-             return Solved<TbufInterest>(s,
-                                         [](auto& r) {
-                                             r.Amount = 10000;
-                                             r.AnnualRate = 5;
-                                             r.StartDate = 46082; // 1 March 2026
-                                             r.EndDate = r.StartDate + 90;
-                                             r.Days = 90;
-                                             SelectChoice(r.Compounding, kExactSimple);
-                                             SelectChoice(r.YearLength, kYear365);
-                                         })
-                 .TermInterest;
-         },
-         123.29, 2},
+         FigureOf<TbufInterest>(InterestExample<90, kExactSimple>, &Interest::TermInterest), 123.29,
+         2},
         {"simple future value", "interest.html",
-         [](TAppInfoXML& s) {
-             return Solved<TbufInterest>(s,
-                                         [](auto& r) {
-                                             r.Amount = 10000;
-                                             r.AnnualRate = 5;
-                                             r.StartDate = 46082;
-                                             r.EndDate = r.StartDate + 90;
-                                             r.Days = 90;
-                                             SelectChoice(r.Compounding, kExactSimple);
-                                             SelectChoice(r.YearLength, kYear365);
-                                         })
-                 .EndValue;
-         },
-         10123.29, 2},
+         FigureOf<TbufInterest>(InterestExample<90, kExactSimple>, &Interest::EndValue), 10123.29,
+         2},
         {"daily compounding", "interest.html",
-         [](TAppInfoXML& s) {
-             return Solved<TbufInterest>(s,
-                                         [](auto& r) {
-                                             r.Amount = 10000;
-                                             r.AnnualRate = 5;
-                                             r.StartDate = 46082;
-                                             r.EndDate = r.StartDate + 365;
-                                             r.Days = 365;
-                                             SelectChoice(r.Compounding, kDaily);
-                                             SelectChoice(r.YearLength, kYear365);
-                                         })
-                 .TermInterest;
-         },
-         512.67, 2},
+         FigureOf<TbufInterest>(InterestExample<365, kDaily>, &Interest::TermInterest), 512.67, 2},
         // 599.55 a month plus 100 from payment 1: 252 payments, interest 75,938.04 against
         // 115,838.45.
         {"accelerated term", "accel.html",
-         [](TAppInfoXML& s) {
-             return static_cast<Extended>(Solved<TbufAcceleratedPmt>(s, [](auto& r) {
-                                              r.Amount = 100000;
-                                              r.Periods = 360;
-                                              r.AnnualRate = 6;
-                                              r.ExtraStart = 1;
-                                              r.ExtraAmount = 100;
-                                          }).NewPeriods);
-         },
-         252, 0},
+         FigureOf<TbufAcceleratedPmt>(AcceleratedExample, &Accelerated::NewPeriods), 252, 0},
         {"accelerated saving", "accel.html",
-         [](TAppInfoXML& s) {
-             return Solved<TbufAcceleratedPmt>(s,
-                                               [](auto& r) {
-                                                   r.Amount = 100000;
-                                                   r.Periods = 360;
-                                                   r.AnnualRate = 6;
-                                                   r.ExtraStart = 1;
-                                                   r.ExtraAmount = 100;
-                                               })
-                 .InterestSaved;
-         },
-         39900.41, 2},
+         FigureOf<TbufAcceleratedPmt>(AcceleratedExample, &Accelerated::InterestSaved), 39900.41,
+         2},
         // 59 payments of 400 on 50,000 at 0.5 % a month, then the balance with its month's
         // interest: 39,934.52; interest over the five years 13,534.52.
-        {"balloon", "balloon.html",
-         [](TAppInfoXML& s) {
-             return static_cast<Extended>(Solved<TbufBalloonPmt>(s, [](auto& r) {
-                                              r.Amount = 50000;
-                                              r.AnnualRate = 6;
-                                              r.Payment = 400;
-                                              r.BalloonPeriod = 60;
-                                          }).Balloon);
-         },
+        {"balloon", "balloon.html", FigureOf<TbufBalloonPmt>(BalloonExample, &Balloon::Balloon),
          39934.52, 2},
         {"balloon interest", "balloon.html",
-         [](TAppInfoXML& s) {
-             return static_cast<Extended>(Solved<TbufBalloonPmt>(s, [](auto& r) {
-                                              r.Amount = 50000;
-                                              r.AnnualRate = 6;
-                                              r.Payment = 400;
-                                              r.BalloonPeriod = 60;
-                                          }).TotalInterest);
-         },
-         13534.52, 2},
+         FigureOf<TbufBalloonPmt>(BalloonExample, &Balloon::TotalInterest), 13534.52, 2},
         // 100000 at 0.5 % a month over 360: 599.55; balance after 60 payments 93,054.37.
         {"remaining balance", "rembal.html",
-         [](TAppInfoXML& s) {
-             return Solved<TbufRemainingBalance>(s,
-                                                 [](auto& r) {
-                                                     r.Amount = 100000;
-                                                     r.Periods = 360;
-                                                     r.AnnualRate = 6;
-                                                     r.BalanceAfter = 60;
-                                                 })
-                 .Balance;
-         },
+         FigureOf<TbufRemainingBalance>(RemainingBalanceExample,
+                                        &TbufRemainingBalance::TransferRec::Balance),
          93054.37, 2},
         // 20000 (0.069/12) / (1 - (1 + 0.069/12)^-60) = 395.08.
         {"automobile payment", "auto.html",
-         [](TAppInfoXML& s) {
-             return Solved<TbufAutomobileLoan>(s,
-                                               [](auto& r) {
-                                                   r.Price = 25000;
-                                                   r.DownPayment = 5000;
-                                                   r.Periods = 60;
-                                                   r.AnnualRate = 6.9f;
-                                               })
-                 .Payment;
-         },
+         FigureOf<TbufAutomobileLoan>(AutomobileExample, &TbufAutomobileLoan::TransferRec::Payment),
          395.08, 2},
         // 240000 (0.065/12) / (1 - (1 + 0.065/12)^-360) = 1516.96.
         {"mortgage payment", "mortgage.html",
-         [](TAppInfoXML& s) {
-             return Solved<TbufMortgageLoan>(s,
-                                             [](auto& r) {
-                                                 r.Price = 300000;
-                                                 r.DownPercent = 20;
-                                                 r.Periods = 360;
-                                                 r.AnnualRate = 6.5f;
-                                             })
-                 .Payment;
-         },
+         FigureOf<TbufMortgageLoan>(MortgageExample, &TbufMortgageLoan::TransferRec::Payment),
          1516.96, 2},
         // 150000 at 7.5 % over 300 months: 1,108.49; at 6 % over 360: 899.33; one point
         // after a 28 % tax: 1500 x 0.72 = 1,080.00.
         {"refinance current payment", "refinance.html",
-         [](TAppInfoXML&) { return RefinanceResults().CurrentPayment; }, 1108.49, 2},
+         RefinanceFigure(&TRefinanceResults::CurrentPayment), 1108.49, 2},
         {"refinance possible payment", "refinance.html",
-         [](TAppInfoXML&) { return RefinanceResults().PossiblePayment; }, 899.33, 2},
-        {"refinance points", "refinance.html",
-         [](TAppInfoXML&) { return RefinanceResults().PointsCost; }, 1080.00, 2},
-        {"refinance bottom line", "refinance.html",
-         [](TAppInfoXML&) { return RefinanceResults().BottomLine; }, kNone, 2},
+         RefinanceFigure(&TRefinanceResults::PossiblePayment), 899.33, 2},
+        {"refinance points", "refinance.html", RefinanceFigure(&TRefinanceResults::PointsCost),
+         1080.00, 2},
+        {"refinance bottom line", "refinance.html", RefinanceFigure(&TRefinanceResults::BottomLine),
+         kNone, 2},
     };
     return figures;
 }
