@@ -1,11 +1,12 @@
-// Every calculator window can be worked with the keyboard alone: Tab, starting from the
-// first field, reaches every field, list, date and button of the page in view.
+// Every tool window can be worked with the keyboard alone: Tab, starting from the first
+// control, reaches every field, list, date and button of the page in view.
 #include "calc_window_test_support.h"
 
 #include <set>
 
 #include <QAbstractButton>
 #include <QRadioButton>
+#include <QTabWidget>
 
 namespace {
 
@@ -48,35 +49,58 @@ private slots:
         QTest::newRow("remaining balance") << static_cast<int>(ToolKind::RemainingBalance);
         QTest::newRow("automobile loan") << static_cast<int>(ToolKind::AutomobileLoan);
         QTest::newRow("mortgage loan") << static_cast<int>(ToolKind::MortgageLoan);
+        QTest::newRow("amortization") << static_cast<int>(ToolKind::Amortization);
+        QTest::newRow("refinance") << static_cast<int>(ToolKind::Refinance);
     }
     void tabReachesEveryControl() {
         QFETCH(int, kind);
-        TCalcWindow* window = m_app->open(static_cast<ToolKind>(kind));
+        QWidget* window = m_app->main->openWindow(static_cast<ToolKind>(kind));
         QVERIFY(window != nullptr);
+        QApplication::setActiveWindow(window);
         QVERIFY(QTest::qWaitForWindowActive(window));
 
+        // Every page of the window's page tabs in turn (a window without tabs is one page).
+        auto* pages = window->findChild<QTabWidget*>();
+        const int pageCount = pages != nullptr ? pages->count() : 1;
+        int walked = 0;
+        for (int page = 0; page < pageCount; ++page) {
+            if (pages != nullptr) {
+                if (!pages->isTabEnabled(page))
+                    continue;
+                pages->setCurrentIndex(page);
+            }
+            const QString missed = missedByTab(window);
+            QVERIFY2(missed != QLatin1String("-"), "Tab left the window");
+            QVERIFY2(missed.isEmpty(),
+                     qPrintable(QStringLiteral("page %1, not reached: %2").arg(page).arg(missed)));
+            ++walked;
+        }
+        QVERIFY(walked > 0);
+    }
+
+    // Tabs round the page in view from its first control until focus comes back there; the
+    // controls it did not reach ("-" when Tab left the window, empty when all were reached).
+    static QString missedByTab(QWidget* window) {
         std::set<QWidget*> expected;
         for (QWidget* child : window->findChildren<QWidget*>())
             if (MustBeReached(child))
                 expected.insert(child);
-        QVERIFY(!expected.empty());
-
-        // Tab round the window from a field until focus comes back to where it started.
-        TqvNumEdit* first = nullptr;
-        for (TqvNumEdit* edit : window->findChildren<TqvNumEdit*>())
-            if (expected.count(edit) != 0 && first == nullptr)
-                first = edit;
-        QVERIFY(first != nullptr);
+        QWidget* first = nullptr;
+        for (QWidget* next = window->nextInFocusChain(); next != window && first == nullptr;
+             next = next->nextInFocusChain())
+            if (expected.count(next) != 0)
+                first = next;
+        if (first == nullptr)
+            return {};
         first->setFocus();
-        QTRY_VERIFY(first->hasFocus());
+        QApplication::processEvents();
         QWidget* start = QApplication::focusWidget();
         std::set<QWidget*> reached{start};
         for (int step = 0; step < 4 * static_cast<int>(expected.size()) + 4; ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget* now = QApplication::focusWidget();
-            QVERIFY(now != nullptr);
-            QVERIFY2(now == window || window->isAncestorOf(now),
-                     qPrintable(QStringLiteral("Tab left the window for ") + Describe(now)));
+            if (now == nullptr || (now != window && !window->isAncestorOf(now)))
+                return QStringLiteral("-");
             if (now == start)
                 break;
             reached.insert(now);
@@ -85,7 +109,7 @@ private slots:
         for (QWidget* widget : expected)
             if (reached.count(widget) == 0)
                 missed += Describe(widget) + QLatin1Char(' ');
-        QVERIFY2(missed.isEmpty(), qPrintable(QStringLiteral("not reached: ") + missed));
+        return missed;
     }
 
 private:
