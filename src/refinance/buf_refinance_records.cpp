@@ -52,7 +52,8 @@ const std::vector<std::string>& RefinancePossibleLabels() {
 }
 
 const std::vector<std::string>& RefinanceOptionLabels() {
-    static const std::vector<std::string> labels{"Current P&ayment Period?:",
+    // "Paymen&t": the a answers "Points &are?:" on the same page.
+    static const std::vector<std::string> labels{"Current Paymen&t Period?:",
                                                  "Annual &Rate?:",
                                                  "P&oints?:",
                                                  "I&nterest && Points are?:",

@@ -1,5 +1,6 @@
-// Every tool window can be worked with the keyboard alone: Tab, starting from the first
-// control, reaches every field, list, date and button of the page in view.
+// Every tool window can be worked with the keyboard alone: on each page, Tab from the first
+// control reaches every field, list, date and button, and no two controls share an Alt+letter.
+#include "accelerator_test_support.h"
 #include "calc_window_test_support.h"
 
 #include <set>
@@ -73,6 +74,10 @@ private slots:
             QVERIFY2(missed != QLatin1String("-"), "Tab left the window");
             QVERIFY2(missed.isEmpty(),
                      qPrintable(QStringLiteral("page %1, not reached: %2").arg(page).arg(missed)));
+            // No two controls of the page in view answer the same Alt+letter.
+            const QStringList clashes = AcceleratorClashes(*window);
+            QVERIFY2(clashes.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(page) +
+                                                   clashes.join(QLatin1String("; "))));
             ++walked;
         }
         QVERIFY(walked > 0);

@@ -75,7 +75,7 @@ TAmortExtrasPage::TAmortExtrasPage(const calvora::TMasks* masks, std::string dat
     const std::pair<QString, QWidget*> fields[] = {{tr("A&mount:"), m_amount},
                                                    {tr("&Date (first):"), m_date},
                                                    {QString(), m_recurring},
-                                                   {tr("&Every:"), m_period},
+                                                   {tr("Ever&y:"), m_period},
                                                    {tr("&Times:"), m_count}};
     int line = 0;
     for (const auto& [caption, control] : fields) {
@@ -89,7 +89,7 @@ TAmortExtrasPage::TAmortExtrasPage(const calvora::TMasks* masks, std::string dat
     auto* buttons = new QHBoxLayout;
     m_add = new QPushButton(tr("&Add"), editor);
     m_add->setObjectName(QStringLiteral("btnAddExtra"));
-    m_update = new QPushButton(tr("&Change"), editor);
+    m_update = new QPushButton(tr("Chan&ge"), editor);
     m_update->setObjectName(QStringLiteral("btnChangeExtra"));
     m_remove = new QPushButton(tr("Remo&ve"), editor);
     m_remove->setObjectName(QStringLiteral("btnRemoveExtra"));

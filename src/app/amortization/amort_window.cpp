@@ -70,7 +70,7 @@ TcalcAmortSimple::TcalcAmortSimple(QWidget* owner, calvora::TAppInfoXML& setting
     m_pages->addTab(buildCalculatorPage(), tr("Calculator"));
     m_pages->addTab(buildOptionsPage(), tr("Options"));
     m_chart = new TAmortChartPage(m_pages);
-    m_pages->addTab(m_chart, tr("C&hart"));
+    m_pages->addTab(m_chart, tr("Chart"));
     m_extrasPage = new TAmortExtrasPage(m_masks, dateMask(), m_pages);
     m_extrasPage->setObjectName(QStringLiteral("tabExtras"));
     m_pages->addTab(m_extrasPage, tr("E&xtra Payments"));
@@ -159,7 +159,7 @@ void TcalcAmortSimple::buildMenus(QWidget* holder) {
     QAction* calcItem = bar->addAction(tr("&Calc"));
     calcItem->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
     connect(calcItem, &QAction::triggered, this, &TcalcAmortSimple::calc);
-    QMenu* preferences = bar->addMenu(tr("Preference&s"));
+    QMenu* preferences = bar->addMenu(tr("Pr&eferences"));
     preferences->addAction(tr("Loan Settings..."), this, &TcalcAmortSimple::loanSettings);
     preferences->addAction(tr("R&eset to default size"), this,
                            &TcalcAmortSimple::resetToDefaultSize);

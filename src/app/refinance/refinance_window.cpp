@@ -135,17 +135,17 @@ void TadvRefinance::buildMenus() {
     file->addSeparator();
     file->addAction(tr("E&xit"), this, &TadvRefinance::close);
 
-    QMenu* preferences = bar->addMenu(tr("Preference&s"));
+    QMenu* preferences = bar->addMenu(tr("Preferences"));
     preferences->addAction(tr(calctext::kResetSize), this, &TadvRefinance::resetToDefaultSize);
 
-    QMenu* reports = bar->addMenu(tr("&Reports"));
+    QMenu* reports = bar->addMenu(tr("Reports"));
     reports->addAction(tr("&Narrative"), this, [this] { showPage(ResultsPage); });
     reports->addSeparator();
     QAction* printItem = reports->addAction(tr(calctext::kPrint), this, &TadvRefinance::print);
     printItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     reports->addAction(tr(calctext::kCopy), this, &TadvRefinance::copy);
 
-    QMenu* navigate = bar->addMenu(tr("&Navigate"));
+    QMenu* navigate = bar->addMenu(tr("Na&vigate"));
     const char* jumps[] = {"General Info", "Current Financing", "Possible Financing", "&Narrative",
                            "&Options"};
     for (int page = 0; page < kPageCount; ++page) {
@@ -183,7 +183,8 @@ QWidget* TadvRefinance::buildButtons() {
     m_prior->setText(tr("Pr&ior"));
     m_next->setText(tr(kNextCaption));
     row->addStretch();
-    connect(add("btnHelp", calctext::kHelp, calctext::kHelpHint, calctext::kHelpTopic),
+    // Alt+H belongs to the Help menu of this window; the button answers F1 and clicks.
+    connect(add("btnHelp", "Help", calctext::kHelpHint, calctext::kHelpTopic),
             &QPushButton::clicked, this, &TadvRefinance::showHelp);
     connect(add("btnClose", calctext::kClose, calctext::kCloseHint, calctext::kCloseTopic),
             &QPushButton::clicked, this, &TadvRefinance::close);
