@@ -2,8 +2,9 @@
 // the skin engine keeping a chosen skin above the preference, and a portal on a private bus.
 #include "app/shell/skin_engine.h"
 #include "app/shell/system_color_scheme.h"
+#include "persistence/colour_contrast.h"
 
-#include <cmath>
+#include <cstdint>
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -14,21 +15,13 @@
 
 namespace {
 
-// Relative luminance and contrast ratio as the WCAG 2 text defines them.
-double Channel(int value) {
-    const double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(const QColor& colour) {
-    return 0.2126 * Channel(colour.red()) + 0.7152 * Channel(colour.green()) +
-           0.0722 * Channel(colour.blue());
-}
-
 double Contrast(const QColor& a, const QColor& b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    auto rgb = [](const QColor& c) {
+        return calvora::TRgb{static_cast<std::uint8_t>(c.red()),
+                             static_cast<std::uint8_t>(c.green()),
+                             static_cast<std::uint8_t>(c.blue())};
+    };
+    return calvora::ContrastRatio(rgb(a), rgb(b));
 }
 
 // Answers the portal's Read the way a desktop does (the value wrapped in one more variant).
