@@ -125,7 +125,7 @@ TbufSimpleAmort::RunEvents(std::unique_ptr<TCashInputsList> events) const {
     run.Schedule->SetInputs(events.get(), false, compounding == fqExact, 365, compounding,
                             annualRate / 100);
     run.Schedule->Calculate();
-    run.Schedule->GetRows(&run.Rows);
+    run.Schedule->TakeRows(&run.Rows);
     run.Events = std::move(events);
     return run;
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <new>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 namespace calvora::cli {
@@ -119,6 +120,10 @@ void RequireGivenValues(const OptionSet& options, const std::string& command,
     }
 }
 
+namespace {
+constexpr std::size_t kOutputRoom = std::size_t{1} << 20;
+} // namespace
+
 int RunCommand(OptionSet& options, const std::vector<std::string>& args, std::ostream& out,
                std::ostream& err, const std::function<void(std::ostream&)>& body) {
     try {
@@ -127,12 +132,18 @@ int RunCommand(OptionSet& options, const std::vector<std::string>& args, std::os
             out << options.HelpText();
             return kExitOk;
         }
-        std::ostringstream result;
+        // Room for a long schedule from the start: the stream would otherwise grow by
+        // doubling, copying the text each time (pages not written are never touched).
+        std::string room;
+        room.reserve(kOutputRoom);
+        std::ostringstream result(std::move(room));
         body(result);
         // A result that does not reach its reader (a full disk, a closed pipe) is a failure;
         // the reason is in errno only right after the write that failed.
         errno = 0;
-        out << result.str() << std::flush;
+        const std::string_view text = result.view();
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.flush();
         if (!out) {
             const int error = errno;
             err << "calvora-calc: the output could not be written"

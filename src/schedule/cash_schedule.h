@@ -63,6 +63,9 @@ public:
     void Calculate();
     /// Clears target and appends a copy of every row; a missing target raises 1003.
     virtual void GetRows(TTransactionsList* target) const;
+    /// Hands the rows over to `target` without copying them; the schedule keeps no rows
+    /// afterwards (for a caller that keeps the rows and is done with the schedule's own).
+    void TakeRows(TTransactionsList* target);
     /// The rows of the last calculation.
     const TTransactionsList& Rows() const { return m_rows; }
 

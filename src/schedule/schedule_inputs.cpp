@@ -4,6 +4,7 @@
 #include "schedule/schedule_days.h"
 
 #include <cmath>
+#include <utility>
 
 namespace calvora {
 
@@ -134,6 +135,14 @@ void TCash_Schedule_Base::Calculate() {
 
 void TCash_Schedule_Base::GetRows(TTransactionsList* target) const {
     m_rows.CopyTo(target);
+}
+
+void TCash_Schedule_Base::TakeRows(TTransactionsList* target) {
+    if (target == nullptr) {
+        RaiseCashScheduleError(1003);
+    }
+    *target = std::move(m_rows);
+    m_rows.Clear();
 }
 
 Extended TCash_Schedule_Base::BalanceAt(int n) const {
