@@ -1,6 +1,7 @@
 #include "amortization/amort_report_values.h"
 #include "amortization/amort_schedule_report.h"
 #include "amortization/amort_simple_buffer.h"
+#include "amortization/standard_amort_loan.h"
 #include "calculators/plain_loan_math.h"
 #include "finance/date_math.h"
 
@@ -42,18 +43,7 @@ std::vector<long double> ThirtyYearPayments() {
 
 class AmortAprTest : public ::testing::Test {
 protected:
-    void Enter(float points) {
-        TcalcAmortSimpleTransferRec values = buffer.Transfer();
-        values.Amount = 100000;
-        values.Periods = 360;
-        values.AnnualRate = 6;
-        values.OriginationDate = EncodeDate(2026, 1, 1);
-        values.FirstPaymentDate = EncodeDate(2026, 2, 1);
-        values.PaymentPeriod.Index = fqMonthly - 1;
-        values.Compounding.Index = fqMonthly;
-        values.Points = points;
-        buffer.SetTransfer(values);
-    }
+    void Enter(float points) { testing::EnterStandardLoan(buffer, points); }
 
     TAccountInfo account;
     TbufSimpleAmort buffer{account};

@@ -3,6 +3,7 @@
 #include "amortization/amort_report_values.h"
 #include "amortization/amort_schedule_report.h"
 #include "amortization/amort_simple_buffer.h"
+#include "amortization/standard_amort_loan.h"
 #include "calculators/plain_loan_math.h"
 #include "finance/date_math.h"
 #include "finance/finance_errors.h"
@@ -70,18 +71,7 @@ LoopResult Loop(const std::map<TDateTime, long double>& extras) {
 
 class AmortExtrasTest : public ::testing::Test {
 protected:
-    void EnterStandardLoan() {
-        TcalcAmortSimpleTransferRec values = buffer.Transfer();
-        values.Amount = 100000;
-        values.Periods = 360;
-        values.AnnualRate = 6;
-        values.OriginationDate = EncodeDate(2026, 1, 1);
-        values.FirstPaymentDate = EncodeDate(2026, 2, 1);
-        values.PaymentPeriod.Index = fqMonthly - 1;
-        values.Compounding.Index = fqMonthly;
-        values.Points = 0;
-        buffer.SetTransfer(values);
-    }
+    void EnterStandardLoan() { testing::EnterStandardLoan(buffer); }
 
     TAccountInfo account;
     TbufSimpleAmort buffer{account};
