@@ -2,6 +2,7 @@
 // handler, then the run.
 #include "app/shell/app_context.h"
 #include "app/shell/app_dialogs.h"
+#include "app/shell/app_language.h"
 #include "app/shell/help_router.h"
 #include "app/shell/single_instance.h"
 #include "app/shell/skin_engine.h"
@@ -21,6 +22,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QLocale>
 #include <QScreen>
 #include <QStyleFactory>
 
@@ -33,6 +35,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QString::fromLatin1(
         calvora::kProgramVersion.data(), static_cast<qsizetype>(calvora::kProgramVersion.size())));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The interface speaks the user's language (LANGUAGE, then the locale) when it has a
+    // catalogue for it, and English otherwise.
+    TAppLanguage language;
+    language.apply(TAppLanguage::pick(QLocale::system().uiLanguages()));
 
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
