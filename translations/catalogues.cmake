@@ -2,10 +2,10 @@
 # lupdate from that part's sources, core and windows alike. Included by the program's build
 # (src/app) and by the check that every catalogue is complete (tools/check_translations.cmake).
 set(CALVORA_LANGUAGES de)
-set(CALVORA_CATALOGUES shell calculators amortization refinance)
+set(CALVORA_CATALOGUES core shell calculators amortization refinance)
 
-set(CALVORA_CATALOGUE_shell_DIRS
-    src/app/shell src/app/dialogs src/app/widgets src/finance src/schedule src/persistence)
+set(CALVORA_CATALOGUE_core_DIRS src/finance src/schedule src/persistence)
+set(CALVORA_CATALOGUE_shell_DIRS src/app/shell src/app/dialogs src/app/widgets)
 set(CALVORA_CATALOGUE_calculators_DIRS src/calculators src/app/calculators)
 set(CALVORA_CATALOGUE_amortization_DIRS src/amortization src/app/amortization)
 set(CALVORA_CATALOGUE_refinance_DIRS src/refinance src/app/refinance)

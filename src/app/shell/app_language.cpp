@@ -10,10 +10,9 @@ namespace {
 
 // One catalogue per part of the program; see translations/CMakeLists.txt.
 const QStringList& CatalogueNames() {
-    static const QStringList names{QStringLiteral("calvora_shell"),
-                                   QStringLiteral("calvora_calculators"),
-                                   QStringLiteral("calvora_amortization"),
-                                   QStringLiteral("calvora_refinance")};
+    static const QStringList names{
+        QStringLiteral("calvora_shell"), QStringLiteral("calvora_calculators"),
+        QStringLiteral("calvora_amortization"), QStringLiteral("calvora_refinance")};
     return names;
 }
 
