@@ -36,17 +36,24 @@ public:
     using ECalvoraError::ECalvoraError;
 };
 
-/// Message of a finance-catalogue code; "Unknown schedule error." for a missing code.
+/// Message of a finance-catalogue code in English; "Unknown schedule error." for a missing code.
 std::string FinanceErrorText(unsigned code);
-/// Message of a cash-schedule-catalogue code; "Unknown equation error." for a missing code.
+/// Message of a cash-schedule-catalogue code in English; "Unknown equation error." for a
+/// missing code.
 std::string CashScheduleErrorText(unsigned code);
 
-/// Raises EFinanceException with the catalogue text of code, the code and
-/// `detail` (what was checked and the values found).
+/// FinanceErrorText as the user reads it: through the installed translator (TranslateText,
+/// context "Catalogue"), a message of two paragraphs one paragraph at a time.
+std::string ShownFinanceErrorText(unsigned code);
+/// CashScheduleErrorText as the user reads it, like ShownFinanceErrorText.
+std::string ShownCashScheduleErrorText(unsigned code);
+
+/// Raises EFinanceException with the shown catalogue text of code (ShownFinanceErrorText),
+/// the code and `detail` (what was checked and the values found, in English).
 [[noreturn]] void RaiseFinanceError(unsigned code, std::string_view detail);
 [[noreturn]] void RaiseFinanceError(unsigned code);
-/// Raises ECashScheduleException with the catalogue text of code, the code and
-/// `detail` (what was checked and the values found).
+/// Raises ECashScheduleException with the shown catalogue text of code
+/// (ShownCashScheduleErrorText), the code and `detail` (in English).
 [[noreturn]] void RaiseCashScheduleError(unsigned code, std::string_view detail);
 [[noreturn]] void RaiseCashScheduleError(unsigned code);
 
