@@ -7,6 +7,8 @@ namespace calvora {
 
 // Display lists shown by the windows' combo boxes. Each list is built once on first use and
 // shared read-only; a combo box's item index is the stored code unless a list says otherwise.
+// The lists hold the English texts, which is what data files, settings and the command line
+// write; a window or a printed report shows them through ShownList / ShownListText.
 
 /// "Daily" ... "Annually": 11 rows, list index = frequency code - 1.
 const std::vector<std::string>& PaymentFrequencyList();
@@ -88,7 +90,21 @@ int PointsPaidIndex(int pointsPaid);
 /// Stored points code of a list index 0..2 (index + 1); any other index gives 1.
 int PointsPaidFromIndex(int index);
 
-/// Row index of list, or an empty text when index is outside it.
+/// Row index of list, or an empty text when index is outside it. English: for data files,
+/// settings and the command line.
 const std::string& ListText(const std::vector<std::string>& list, int index);
+
+/// The context the display lists' texts are translated in.
+inline constexpr const char* kListContext = "FinancialLists";
+
+/// A list as a window shows it or a report prints it: every row through
+/// TranslateText(context, row), in the same order, so an item index is still the code.
+/// A fresh copy each call, so a window filling its combo box again after a change of
+/// language gets the new language.
+std::vector<std::string> ShownList(const std::vector<std::string>& list,
+                                   const char* context = kListContext);
+/// Row index of list as shown (ShownList), or an empty text when index is outside it.
+std::string ShownListText(const std::vector<std::string>& list, int index,
+                          const char* context = kListContext);
 
 } // namespace calvora

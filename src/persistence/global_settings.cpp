@@ -1,6 +1,7 @@
 #include "persistence/global_settings.h"
 
 #include "finance/financial_lists.h"
+#include "finance/translation.h"
 
 #include <algorithm>
 
@@ -9,12 +10,17 @@ namespace calvora {
 namespace {
 
 const TGlobalChoice kChoices[] = {
-    {appkeys::AmortPointsAreText, "Points Are?:", &PointsPaidList, 1},
-    {appkeys::YearLengthText, "Days In Year?:", &YearLengthList, 0},
-    {appkeys::PYRText, "Payme&nt Period?:", &PaymentFrequencyList, 5},
-    {appkeys::CmpPYRText, "Compounding Perio&d?:", &CompoundingFrequencyList, 6},
-    {appkeys::AmortMthdText, "Amorti&zing Method?:", &AmortizationMethodList, 0},
-    {appkeys::ApplyUS, "Apply US Rule?:", &FalseTrueList, 0},
+    {appkeys::AmortPointsAreText, CV_TR_NOOP("TfrmGlobalSettings", "Points Are?:"), &PointsPaidList,
+     1},
+    {appkeys::YearLengthText, CV_TR_NOOP("TfrmGlobalSettings", "Days In Year?:"), &YearLengthList,
+     0},
+    {appkeys::PYRText, CV_TR_NOOP("TfrmGlobalSettings", "Payme&nt Period?:"), &PaymentFrequencyList,
+     5},
+    {appkeys::CmpPYRText, CV_TR_NOOP("TfrmGlobalSettings", "Compounding Perio&d?:"),
+     &CompoundingFrequencyList, 6},
+    {appkeys::AmortMthdText, CV_TR_NOOP("TfrmGlobalSettings", "Amorti&zing Method?:"),
+     &AmortizationMethodList, 0},
+    {appkeys::ApplyUS, CV_TR_NOOP("TfrmGlobalSettings", "Apply US Rule?:"), &FalseTrueList, 0},
 };
 
 // The values without a list or text of their own, with their Defaults-button values.

@@ -18,7 +18,8 @@ inline constexpr std::size_t kPreparerLength = 40;
 std::string FirstCharacters(std::string_view utf8, std::size_t count);
 
 /// A drop-down list of the global options: its key, its rows and the row the Defaults
-/// button picks.
+/// button picks. Label and rows are English; the labels are in the catalogue under the
+/// dialog's own context "TfrmGlobalSettings", and the rows are shown with ShownList(Rows()).
 struct TGlobalChoice {
     const TAppInfoKey<std::int32_t>& Key;
     const char* Label;

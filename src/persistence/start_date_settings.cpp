@@ -7,7 +7,10 @@ namespace calvora {
 TbufStartDateSettings::TbufStartDateSettings(TAppInfoXML& settings, TClock today)
     : m_settings(settings)
     , m_today(today ? std::move(today) : TClock(&SystemToday)) {
-    m_transfer.Rules = {"Today", "Tomorrow", "First of Current Month", "First of Next Month"};
+    m_transfer.Rules = {CV_TR_NOOP("StartDateSettings", "Today"),
+                        CV_TR_NOOP("StartDateSettings", "Tomorrow"),
+                        CV_TR_NOOP("StartDateSettings", "First of Current Month"),
+                        CV_TR_NOOP("StartDateSettings", "First of Next Month")};
     const std::int32_t rule = m_settings.Fields().AssumedStartDateMthdText;
     const auto count = static_cast<std::int32_t>(m_transfer.Rules.size());
     m_transfer.Rule = rule >= 0 && rule < count ? rule : kDefaultRule;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "finance/financial_types.h"
+#include "finance/translation.h"
 #include "persistence/app_info_xml.h"
 
 #include <cstdint>
@@ -10,10 +11,14 @@
 
 namespace calvora {
 
-/// What the assumed start date dialog shows and edits.
+/// The context the start date dialog's texts below are translated in.
+inline constexpr const char* kStartDateContext = "StartDateSettings";
+
+/// What the assumed start date dialog shows and edits. The texts are English; the dialog
+/// shows TranslateText(kStartDateContext, text) and ShownList(Rules, kStartDateContext).
 struct TStartDateSettingsTransferRec {
-    std::string DateLabel = "Assumed Start Date:";
-    std::string RuleLabel = "Start Date Options:";
+    std::string DateLabel = CV_TR_NOOP("StartDateSettings", "Assumed Start Date:");
+    std::string RuleLabel = CV_TR_NOOP("StartDateSettings", "Start Date Options:");
     /// "Today", "Tomorrow", "First of Current Month", "First of Next Month".
     std::vector<std::string> Rules;
     /// Index into Rules.
