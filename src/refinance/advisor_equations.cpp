@@ -38,6 +38,11 @@ void TadvRefinance::Calculate() {
     m_narrativeLines = m_narrative.Lines();
 }
 
+void TadvRefinance::RewriteNarrative() {
+    m_narrative = BuildRefinanceNarrative(m_inputs, m_results, m_regional);
+    m_narrativeLines = m_narrative.Lines();
+}
+
 std::string CutAdvisorText(const std::string& text, std::size_t limit) {
     std::size_t characters = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {

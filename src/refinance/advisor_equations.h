@@ -33,6 +33,9 @@ public:
     /// On failure the results and the narrative of the previous calculation stay.
     void Calculate();
 
+    /// Writes the narrative of the stored results again (after the interface language
+    /// changed); the results stay as they are.
+    void RewriteNarrative();
     /// Five lines: paragraph 1, an empty line, paragraph 2, an empty line, paragraph 3.
     const std::vector<std::string>& Narrative() const { return m_narrativeLines; }
     const TRefinanceNarrative& Paragraphs() const { return m_narrative; }

@@ -1,5 +1,8 @@
 #include "refinance/advisor_errors.h"
 
+#include "finance/translation.h"
+#include "refinance/advisor_text.h"
+
 namespace calvora {
 
 namespace {
@@ -9,70 +12,81 @@ constexpr int kMaxTermYears = 31;
 constexpr int kMaxTermPeriods = 373;
 constexpr int kMaxMonthsOwned = 479;
 
-const char* const kTooManyYears =
-    "Too many years for either finance or lease term.\n\r\n\rTerm cannot exceed ";
-
 } // namespace
 
 std::string AdvisorErrorText(char code) {
     switch (code) {
     case 'e':
-        return "'Date of Sale' must be later than 'Closing Date.'";
+        return TranslateText("AdvisorErrors", "'Date of Sale' must be later than 'Closing Date.'");
     case 'f':
-        return "Purchase and Lease frequency must be equal.";
+        return TranslateText("AdvisorErrors", "Purchase and Lease frequency must be equal.");
     case 'g':
-        return kTooManyYears + std::to_string(kMaxTermYears) +
-               " years.\n\r\n\rReduce the number of payments and/or increase the "
-               "frequency.\n\r\n\rFor example: increasing the frequency from monthly to "
-               "weekly\n\r\n\rwill reduce the number of years.";
+        return FillPlaceholders(
+            TranslateText("AdvisorErrors",
+                          "Too many years for either finance or lease term.\n\r\n\rTerm "
+                          "cannot exceed %1 years.\n\r\n\rReduce the number of payments "
+                          "and/or increase the frequency.\n\r\n\rFor example: increasing the "
+                          "frequency from monthly to weekly\n\r\n\rwill reduce the number of "
+                          "years."),
+            {std::to_string(kMaxTermYears)});
     case 'h':
-        return kTooManyYears + std::to_string(kMaxTermPeriods) +
-               " periods.\n\r\n\rReduce the number of payments.";
+        return FillPlaceholders(
+            TranslateText("AdvisorErrors",
+                          "Too many years for either finance or lease term.\n\r\n\rTerm "
+                          "cannot exceed %1 periods.\n\r\n\rReduce the number of payments."),
+            {std::to_string(kMaxTermPeriods)});
     case 'i':
-        return "Purchase price can't be zero.";
+        return TranslateText("AdvisorErrors", "Purchase price can't be zero.");
     case 'j':
-        return "Purchase price must be greater than down payment";
+        return TranslateText("AdvisorErrors", "Purchase price must be greater than down payment");
     case 'k':
-        return "Purchase interest rate can't be zero.";
+        return TranslateText("AdvisorErrors", "Purchase interest rate can't be zero.");
     case 'l':
-        return "Number of purchase payment periods can't be zero.";
+        return TranslateText("AdvisorErrors", "Number of purchase payment periods can't be zero.");
     case 'm':
-        return "Since this asset is to be depreciated,\r\na value for its useful life must be "
-               "entered.\r\nPlease correct.\r\n";
+        return TranslateText(
+            "AdvisorErrors",
+            "Since this asset is to be depreciated,\r\na value for its useful life must be "
+            "entered.\r\nPlease correct.\r\n");
     case 'n':
-        return "Loan amount can't be zero.";
+        return TranslateText("AdvisorErrors", "Loan amount can't be zero.");
     case 'o':
-        return "Number of payments or term can't be zero.";
+        return TranslateText("AdvisorErrors", "Number of payments or term can't be zero.");
     case 'p':
-        return "Rate must be greater than zero.";
+        return TranslateText("AdvisorErrors", "Rate must be greater than zero.");
     case 'q':
-        return "'Property Sold After' must be greater than zero.";
+        return TranslateText("AdvisorErrors", "'Property Sold After' must be greater than zero.");
     case 'r':
-        return "Original mortgage over maximum number of years.";
+        return TranslateText("AdvisorErrors", "Original mortgage over maximum number of years.");
     case 's':
-        return "Possible mortgage over maximum number of years.";
+        return TranslateText("AdvisorErrors", "Possible mortgage over maximum number of years.");
     case 't':
-        return "Each loan must be for same periods per year.";
+        return TranslateText("AdvisorErrors", "Each loan must be for same periods per year.");
     case 'u':
     case 'v':
     case 'w':
     case 'x':
-        return "No Zero Values allowed.";
+        return TranslateText("AdvisorErrors", "No Zero Values allowed.");
     case 'y':
-        return "'Property will be sold after? (Yrs):' can't be zero.";
+        return TranslateText("AdvisorErrors",
+                             "'Property will be sold after? (Yrs):' can't be zero.");
     case 'z':
-        return "'Selling Price' must be greater than total of component costs";
+        return TranslateText("AdvisorErrors",
+                             "'Selling Price' must be greater than total of component costs");
     case '{':
-        return "Programming error - Transaction record not allocated.";
+        return TranslateText("AdvisorErrors",
+                             "Programming error - Transaction record not allocated.");
     case '|':
-        return "Version Mismatch";
+        return TranslateText("AdvisorErrors", "Version Mismatch");
     case '}':
-        return "Lease v Buy not calculated.";
+        return TranslateText("AdvisorErrors", "Lease v Buy not calculated.");
     case '~':
-        return std::to_string(kMaxMonthsOwned) +
-               " is the maximum number of months property can be owned. Adjust sale date.";
+        return FillPlaceholders(TranslateText("AdvisorErrors",
+                                              "%1 is the maximum number of months property can "
+                                              "be owned. Adjust sale date."),
+                                {std::to_string(kMaxMonthsOwned)});
     default:
-        return "Unknown 'Adviser' error.";
+        return TranslateText("AdvisorErrors", "Unknown 'Adviser' error.");
     }
 }
 

@@ -4,6 +4,17 @@
 
 namespace calvora {
 
+namespace {
+
+// The drop-down lists of the options page.
+constexpr ChoiceField TAdvRefinOptionsTransferClass::*kOptionChoices[] = {
+    &TAdvRefinOptionsTransferClass::DefaultPeriod,
+    &TAdvRefinOptionsTransferClass::DefaultDeductible,
+    &TAdvRefinOptionsTransferClass::DefaultPointsAre,
+    &TAdvRefinOptionsTransferClass::DefaultInvestDifference};
+
+} // namespace
+
 TbufRefinance::TbufRefinance(TAppInfoXML& settings)
     : m_settings(settings)
     , m_analysis(settings.Regional()) {
@@ -16,31 +27,39 @@ TbufRefinance::TbufRefinance(TAppInfoXML& settings)
 
 void TbufRefinance::GetTexts(TAdvRefinTransferClass& transfer,
                              TAdvRefinOptionsTransferClass& options) const {
-    transfer.GeneralLabels = RefinanceGeneralLabels();
-    transfer.CurrentLabels = RefinanceCurrentLabels();
-    transfer.PossibleLabels = RefinancePossibleLabels();
-    transfer.Deductible = m_transfer.Deductible;
-    transfer.PointsAre = m_transfer.PointsAre;
-    transfer.InvestDifference = m_transfer.InvestDifference;
-    transfer.CurrentPeriod = m_transfer.CurrentPeriod;
-    transfer.PossiblePeriod = m_transfer.PossiblePeriod;
-    options.Labels = RefinanceOptionLabels();
-    options.DefaultPeriod = m_options.DefaultPeriod;
-    options.DefaultDeductible = m_options.DefaultDeductible;
-    options.DefaultPointsAre = m_options.DefaultPointsAre;
-    options.DefaultInvestDifference = m_options.DefaultInvestDifference;
+    // Captions and rows in the interface language; the buffer's own records keep English.
+    transfer.GeneralLabels = ShownRefinanceLabels(RefinanceGeneralLabels());
+    transfer.CurrentLabels = ShownRefinanceLabels(RefinanceCurrentLabels());
+    transfer.PossibleLabels = ShownRefinanceLabels(RefinancePossibleLabels());
+    transfer.Deductible = ShownRefinanceChoice(m_transfer.Deductible);
+    transfer.PointsAre = ShownRefinanceChoice(m_transfer.PointsAre);
+    transfer.InvestDifference = ShownRefinanceChoice(m_transfer.InvestDifference);
+    transfer.CurrentPeriod = ShownRefinanceChoice(m_transfer.CurrentPeriod);
+    transfer.PossiblePeriod = ShownRefinanceChoice(m_transfer.PossiblePeriod);
+    options.Labels = ShownRefinanceLabels(RefinanceOptionLabels());
+    options.DefaultPeriod = ShownRefinanceChoice(m_options.DefaultPeriod);
+    options.DefaultDeductible = ShownRefinanceChoice(m_options.DefaultDeductible);
+    options.DefaultPointsAre = ShownRefinanceChoice(m_options.DefaultPointsAre);
+    options.DefaultInvestDifference = ShownRefinanceChoice(m_options.DefaultInvestDifference);
 }
 
 void TbufRefinance::GetOptions(TAdvRefinOptionsTransferClass& rec) const {
     const std::vector<std::string> labels = rec.Labels;
     rec = m_options;
     rec.Labels = labels;
+    for (ChoiceField TAdvRefinOptionsTransferClass::*choice : kOptionChoices)
+        rec.*choice = ShownRefinanceChoice(m_options.*choice);
 }
 
 void TbufRefinance::SetOptions(const TAdvRefinOptionsTransferClass& rec) {
-    const std::vector<std::string> labels = m_options.Labels;
+    // The rows stay the buffer's English ones; the window's record brings the selections.
+    const TAdvRefinOptionsTransferClass kept = m_options;
     m_options = rec;
-    m_options.Labels = labels;
+    m_options.Labels = kept.Labels;
+    for (ChoiceField TAdvRefinOptionsTransferClass::*choice : kOptionChoices) {
+        (m_options.*choice).Items = (kept.*choice).Items;
+        SelectChoice(m_options.*choice, (rec.*choice).Index);
+    }
 }
 
 void TbufRefinance::SetTransfer(const TAdvRefinTransferClass& rec) {
@@ -85,6 +104,13 @@ std::vector<TRefinanceFigure> TbufRefinance::Figures() const {
         return {};
     return RefinanceFigures(m_analysis.Inputs(), m_analysis.Results(), Benefit(),
                             m_analysis.Regional());
+}
+
+void TbufRefinance::RewriteNarrative() {
+    if (!HasCalculation())
+        return;
+    m_analysis.RewriteNarrative();
+    m_transfer.NarrativeLines = m_analysis.Narrative();
 }
 
 void TbufRefinance::RefreshNarrative() {

@@ -91,6 +91,9 @@ public:
     /// EAdvisorException passes on; the narrative is then stale (not copied or
     /// printed) until a calculation succeeds.
     void Calculate();
+    /// Writes the narrative of the last calculation again, in the interface language now
+    /// installed; without a calculation nothing changes.
+    void RewriteNarrative();
     bool NarrativeStale() const { return m_narrativeStale; }
     const TadvRefinance& Analysis() const { return m_analysis; }
     /// Whether the narrative shown belongs to the values: a calculation

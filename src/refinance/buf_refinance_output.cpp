@@ -1,6 +1,7 @@
 #include "refinance/buf_refinance_output.h"
 
 #include "calculators/calc_buffer.h"
+#include "finance/translation.h"
 
 #include <string>
 
@@ -25,12 +26,18 @@ std::string_view TrimRightBlanks(std::string_view text) {
     return text;
 }
 
-// A caption with its first `count` "&" removed, as printed and copied.
+// A caption in the interface language with its first `count` "&" removed, as printed and
+// copied.
 std::string Caption(const std::vector<std::string>& labels, std::size_t index, int count = 1) {
-    std::string text = labels.at(index);
+    std::string text = ShownRefinanceLabels({labels.at(index)}).front();
     for (int i = 0; i < count; ++i)
         text = PrintedLabel(text);
     return text;
+}
+
+// The row of a choice as printed: in the interface language.
+std::string ShownChoice(const ChoiceField& choice) {
+    return ShownRefinanceListText(ChoiceText(choice));
 }
 
 // One line of a page: its caption and value.
@@ -53,17 +60,17 @@ std::vector<TPageSection> RefinanceSections(const TAdvRefinTransferClass& rec) {
     const auto& current = rec.CurrentLabels;
     const auto& possible = rec.PossibleLabels;
     return {
-        {"General Information: ",
+        {TranslateText("RefinanceReport", "General Information:") + " ",
          {
              {Caption(general, reflabel::Asset), "%-31s %30s", "%-45s %16s", {rec.AssetName}},
              {Caption(general, reflabel::Deductible, 2),
               "%-45s %16s",
               "%-45s %16s",
-              {ChoiceText(rec.Deductible)}},
+              {ShownChoice(rec.Deductible)}},
              {Caption(general, reflabel::PointsAre),
               "%-45s %16s",
               "%-45s %16s",
-              {ChoiceText(rec.PointsAre)}},
+              {ShownChoice(rec.PointsAre)}},
              {Caption(general, reflabel::YearsUntilSale),
               "%-45s %16d",
               "%-45s %16d",
@@ -77,7 +84,7 @@ std::vector<TPageSection> RefinanceSections(const TAdvRefinTransferClass& rec) {
               "%-45s %15.2f%1s",
               {rec.DiscountRate, "%"}},
          }},
-        {"Current Financing: ",
+        {TranslateText("RefinanceReport", "Current Financing:") + " ",
          {
              {Caption(current, reflabel::CurrentLender),
               "%-31s %30s",
@@ -98,9 +105,9 @@ std::vector<TPageSection> RefinanceSections(const TAdvRefinTransferClass& rec) {
              {Caption(current, reflabel::CurrentPeriod),
               "%-45s %16s",
               "%-45s %16s",
-              {ChoiceText(rec.CurrentPeriod)}},
+              {ShownChoice(rec.CurrentPeriod)}},
          }},
-        {"Possible Financing: ",
+        {TranslateText("RefinanceReport", "Possible Financing:") + " ",
          {
              {Caption(possible, reflabel::PossibleLender),
               "%-31s %30s",
@@ -121,7 +128,7 @@ std::vector<TPageSection> RefinanceSections(const TAdvRefinTransferClass& rec) {
              {Caption(possible, reflabel::PossiblePeriod),
               "%-45s %16s",
               "%-45s %16s",
-              {ChoiceText(rec.PossiblePeriod)}},
+              {ShownChoice(rec.PossiblePeriod)}},
              {Caption(possible, reflabel::Points),
               "%-45s %15.4f%1s",
               "%-45s %15.2f%1s",

@@ -93,6 +93,14 @@ const std::vector<std::string>& RefinanceOptionLabels();
 /// How points are paid on the new loan: 0 "With First", 1 "Amortized".
 const std::vector<std::string>& RefinancePointsAreList();
 
+/// Captions in the interface language. The tables above keep them in English, so a caption
+/// already shown in another language passes through unchanged.
+std::vector<std::string> ShownRefinanceLabels(const std::vector<std::string>& labels);
+/// A row of one of the advisor's lists in the interface language.
+std::string ShownRefinanceListText(const std::string& row);
+/// A choice whose rows are in the interface language, its row unchanged.
+ChoiceField ShownRefinanceChoice(const ChoiceField& choice);
+
 /// A new window's values: captions, empty names, zeros, "Deductible",
 /// "With First", "No" and "Monthly" for both loans.
 TAdvRefinTransferClass InitialRefinanceTransfer();

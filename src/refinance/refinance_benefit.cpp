@@ -1,8 +1,11 @@
 #include "refinance/refinance_benefit.h"
 
 #include "finance/financial_lists.h"
+#include "finance/translation.h"
 #include "persistence/format_text.h"
 #include "refinance/advisor_loan_runs.h"
+#include "refinance/advisor_text.h"
+#include "refinance/buf_refinance_records.h"
 
 #include <algorithm>
 
@@ -27,7 +30,7 @@ std::string Money(Extended value, const TRegionalSettings& regional) {
 std::string PeriodName(int frequency) {
     const auto& names = PaymentFrequencyList();
     const auto row = static_cast<std::size_t>(frequency - 1);
-    return row < names.size() ? names[row] : std::string();
+    return row < names.size() ? ShownRefinanceListText(names[row]) : std::string();
 }
 
 } // namespace
@@ -80,23 +83,29 @@ std::vector<TRefinanceFigure> RefinanceFigures(const TRefinanceInputs& inputs,
     const Extended points = static_cast<Extended>(inputs.Points) / 100 * inputs.NewLoanAmount;
     const Extended savings =
         (results.CurrentPayment - results.PossiblePayment) * benefit.PeriodsPerYear;
-    std::string breakEven = "Not within the years held";
+    std::string breakEven = TranslateText("RefinanceFigures", "Not within the years held");
     if (benefit.BreakEvenPeriod == 0)
-        breakEven = "At once";
+        breakEven = TranslateText("RefinanceFigures", "At once");
     else if (benefit.BreakEvenPeriod > 0)
-        breakEven = "Month " +
-                    std::to_string(BreakEvenMonth(benefit.BreakEvenPeriod, benefit.PeriodsPerYear));
+        breakEven = FillPlaceholders(
+            TranslateText("RefinanceFigures", "Month %1"),
+            {std::to_string(BreakEvenMonth(benefit.BreakEvenPeriod, benefit.PeriodsPerYear))});
     return {
-        {"Current payment (" + PeriodName(inputs.CurrentFrequency) + ")",
+        {FillPlaceholders(TranslateText("RefinanceFigures", "Current payment (%1)"),
+                          {PeriodName(inputs.CurrentFrequency)}),
          Money(results.CurrentPayment, regional)},
-        {"Possible payment (" + PeriodName(inputs.NewFrequency) + ")",
+        {FillPlaceholders(TranslateText("RefinanceFigures", "Possible payment (%1)"),
+                          {PeriodName(inputs.NewFrequency)}),
          Money(results.PossiblePayment, regional)},
-        {"Cost of the current loan", Money(results.CurrentCost, regional)},
-        {"Cost of the possible loan", Money(results.PossibleCost, regional)},
-        {"Closing costs and points", Money(inputs.ClosingCosts + points, regional)},
-        {"Payment savings per year", Money(savings, regional)},
-        {"Break-even", breakEven},
-        {"Bottom line", Money(results.BottomLine, regional)},
+        {TranslateText("RefinanceFigures", "Cost of the current loan"),
+         Money(results.CurrentCost, regional)},
+        {TranslateText("RefinanceFigures", "Cost of the possible loan"),
+         Money(results.PossibleCost, regional)},
+        {TranslateText("RefinanceFigures", "Closing costs and points"),
+         Money(inputs.ClosingCosts + points, regional)},
+        {TranslateText("RefinanceFigures", "Payment savings per year"), Money(savings, regional)},
+        {TranslateText("RefinanceFigures", "Break-even"), breakEven},
+        {TranslateText("RefinanceFigures", "Bottom line"), Money(results.BottomLine, regional)},
     };
 }
 
