@@ -1,7 +1,6 @@
 #include "refinance/advisor_errors.h"
 
 #include "finance/translation.h"
-#include "refinance/advisor_text.h"
 
 namespace calvora {
 

@@ -3,7 +3,6 @@
 #include "finance/translation.h"
 #include "persistence/format_text.h"
 #include "refinance/advisor_costs.h"
-#include "refinance/advisor_text.h"
 
 #include <cmath>
 

@@ -86,7 +86,7 @@ std::vector<std::string> ShownRefinanceLabels(const std::vector<std::string>& la
 std::string ShownRefinanceListText(const std::string& row) {
     // The points list is the advisor's own; the others are the program's shared lists.
     std::string shown = TranslateText("RefinanceLists", row);
-    return shown != row ? shown : TranslateText("FinancialLists", row);
+    return shown != row ? shown : TranslateText(kListContext, row);
 }
 
 ChoiceField ShownRefinanceChoice(const ChoiceField& choice) {

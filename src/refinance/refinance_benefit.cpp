@@ -4,7 +4,6 @@
 #include "finance/translation.h"
 #include "persistence/format_text.h"
 #include "refinance/advisor_loan_runs.h"
-#include "refinance/advisor_text.h"
 #include "refinance/buf_refinance_records.h"
 
 #include <algorithm>

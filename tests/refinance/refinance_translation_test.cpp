@@ -5,7 +5,6 @@
 #include "finance/translation.h"
 #include "refinance/advisor_errors.h"
 #include "refinance/advisor_narrative.h"
-#include "refinance/advisor_text.h"
 #include "refinance/buf_refinance.h"
 #include "refinance/refinance_test_support.h"
 
@@ -70,27 +69,6 @@ const Catalogue kGerman = {
     {{"RefinanceLabels", "Points &are?:"}, "Punkte z&ahlbar?:"},
     {{"RefinanceLists", "Amortized"}, "Mitgetilgt"},
 };
-
-// ---- values put into sentences -----------------------------------------------------------
-
-TEST(RefinanceTranslation, PlaceholdersAreFilledInOnePass) {
-    struct Case {
-        const char* pattern;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"%2 before %1", "b before a"},
-        {"rate %1%.", "rate a%."},              // a percent sign after a value stays
-        {"%3 has no value", "%3 has no value"}, // a number without a value stays
-        {"100% sure", "100% sure"},
-        {"%1 and %1", "a and a"},
-        {"ends in %", "ends in %"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(FillPlaceholders(c.pattern, {"a", "b"}), c.expected) << c.pattern;
-    // A value that itself holds a placeholder is not expanded again.
-    EXPECT_EQ(FillPlaceholders("%1 %2", {"%2", "x"}), "%2 x");
-}
 
 // ---- the narrative and messages ----------------------------------------------------------
 
