@@ -126,12 +126,20 @@ constexpr std::size_t kOutputRoom = std::size_t{1} << 20;
 
 int RunCommand(OptionSet& options, const std::vector<std::string>& args, std::ostream& out,
                std::ostream& err, const std::function<void(std::ostream&)>& body) {
+    return RunCommand(options, args, out, err, {}, body);
+}
+
+int RunCommand(OptionSet& options, const std::vector<std::string>& args, std::ostream& out,
+               std::ostream& err, const std::function<void()>& prepare,
+               const std::function<void(std::ostream&)>& body) {
     try {
         options.Parse(args);
         if (options.Flag("help")) {
             out << options.HelpText();
             return kExitOk;
         }
+        if (prepare)
+            prepare();
         // Room for a long schedule from the start: the stream would otherwise grow by
         // doubling, copying the text each time (pages not written are never touched).
         std::string room;

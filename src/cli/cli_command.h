@@ -52,5 +52,10 @@ void RequireGivenValues(const OptionSet& options, const std::string& command,
 /// memory left, a file system error), with a line that says what it was.
 int RunCommand(OptionSet& options, const std::vector<std::string>& args, std::ostream& out,
                std::ostream& err, const std::function<void(std::ostream&)>& body);
+/// The same, with prepare run after parsing and before anything is allocated
+/// for the result (a long schedule sets up its memory there).
+int RunCommand(OptionSet& options, const std::vector<std::string>& args, std::ostream& out,
+               std::ostream& err, const std::function<void()>& prepare,
+               const std::function<void(std::ostream&)>& body);
 
 } // namespace calvora::cli

@@ -4,6 +4,7 @@
 #include "cli/cli_command.h"
 #include "cli/cli_names.h"
 #include "cli/commands.h"
+#include "cli/large_heap.h"
 #include "cli/schedule_output.h"
 #include "finance/finance_errors.h"
 #include "finance/financial_lists.h"
@@ -228,6 +229,21 @@ constexpr const char* kLoanInputs[] = {
     "frequency",     "compounding",       "method", "points",      "points-paid",
     "odd-days-paid", "short-period-paid", "extra"};
 
+// What one row of a schedule takes while it is calculated and printed: the
+// row, its expanded event, its measured gap and its line of output.
+constexpr std::size_t kBytesPerRow = 768;
+
+// Sets up the memory of a long schedule before anything of it is allocated. A
+// count that is not one is left to be reported where the loan is read.
+void PrepareScheduleMemory(const OptionSet& options) {
+    if (options.Text("load"))
+        return;
+    try {
+        PrepareLargeHeap(kBytesPerRow * static_cast<std::size_t>(CountOption(options, "periods")));
+    } catch (const EUsageError&) {
+    }
+}
+
 // A loan read from a data file (a file that cannot be read fails with its path
 // and what was wrong), or the loan the options describe, calculated.
 void LoadOrCalculate(const OptionSet& options, TbufSimpleAmort& buffer) {
@@ -257,7 +273,8 @@ void SaveIfAsked(const OptionSet& options, TbufSimpleAmort& buffer) {
 
 int RunScheduleCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     OptionSet options = ScheduleOptions();
-    return RunCommand(options, args, out, err, [&](std::ostream& result) {
+    const auto prepare = [&] { PrepareScheduleMemory(options); };
+    return RunCommand(options, args, out, err, prepare, [&](std::ostream& result) {
         const bool csv = options.Flag("csv");
         const bool json = options.Flag("json");
         const bool clipboard = options.Flag("clipboard");
