@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -27,5 +28,11 @@ void SetTextTranslator(TextTranslator translator);
 
 std::string TranslateText(const char* context, const char* english);
 std::string TranslateText(const char* context, const std::string& english);
+
+/// A translated sentence with its values put in: every "%1" ... "%9" in text is replaced by
+/// that value (1-based) in one pass, so a value that itself holds "%2" stays as it is; a
+/// placeholder without a value stays. A message is translated whole, with placeholders,
+/// because the words around a value stand in another order in another language.
+std::string FillPlaceholders(std::string_view text, std::initializer_list<std::string_view> values);
 
 } // namespace calvora

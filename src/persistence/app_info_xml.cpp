@@ -1,6 +1,7 @@
 #include "persistence/app_info_xml.h"
 
 #include "finance/date_math.h"
+#include "finance/translation.h"
 #include "persistence/atomic_file.h"
 #include "persistence/date_pattern.h"
 #include "persistence/guarded_read.h"
@@ -123,11 +124,13 @@ std::string TAppInfoXML::ResetToDefaults() {
     std::error_code error;
     // Only a plain file is the settings file; a folder or a missing file is no reset.
     if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(m_fileName, error))) {
-        return "the settings file " + name + " does not exist";
+        return FillPlaceholders(TranslateText("Settings", "the settings file %1 does not exist"),
+                                {name});
     }
     if (!std::filesystem::remove(m_fileName, error) || error) {
-        return "the settings file " + name + " could not be deleted (" +
-               (error ? error.message() : std::string("it is gone")) + ")";
+        return FillPlaceholders(
+            TranslateText("Settings", "the settings file %1 could not be deleted (%2)"),
+            {name, error ? error.message() : TranslateText("Settings", "it is gone")});
     }
     Open();
     return {};
@@ -142,12 +145,16 @@ void TAppInfoXML::LoadFile() {
         // Nothing may be written anywhere else instead.
         const std::filesystem::path named =
             m_appFolder.has_filename() ? m_appFolder : m_appFolder.parent_path();
-        const std::string folder =
-            "the settings folder \"" + named.string() + "\" " +
-            (std::filesystem::exists(named, error) ? "is not a folder" : "does not exist");
+        const std::string folder = FillPlaceholders(
+            std::filesystem::exists(named, error)
+                ? TranslateText("Settings", "the settings folder \"%1\" is not a folder")
+                : TranslateText("Settings", "the settings folder \"%1\" does not exist"),
+            {named.string()});
         m_saveRefusal = folder;
-        m_loadProblem = "The settings cannot be kept: " + folder +
-                        ". The program starts with default settings and does not save them.";
+        m_loadProblem = FillPlaceholders(
+            TranslateText("Settings", "The settings cannot be kept: %1. The program starts with "
+                                      "default settings and does not save them."),
+            {folder});
         return;
     }
     TGuardedRead read = ReadFileGuarded(m_fileName, kSettingsFileLimit);
@@ -159,11 +166,15 @@ void TAppInfoXML::LoadFile() {
     case TReadRefusal::Unreadable:
         // Not damaged, only out of reach: it stays as it is, and so that it is
         // never replaced by the defaults nothing is saved over it.
-        m_saveRefusal = "the settings file " + name + " could not be read (" + read.Problem +
-                        ") and is left as it is";
-        m_loadProblem = "The settings file " + name + " could not be read (" + read.Problem +
-                        "). It is left as it is; the program starts with default settings and "
-                        "does not save them.";
+        m_saveRefusal = FillPlaceholders(
+            TranslateText("Settings",
+                          "the settings file %1 could not be read (%2) and is left as it is"),
+            {name, read.Problem});
+        m_loadProblem = FillPlaceholders(
+            TranslateText("Settings",
+                          "The settings file %1 could not be read (%2). It is left as it is; the "
+                          "program starts with default settings and does not save them."),
+            {name, read.Problem});
         return;
     case TReadRefusal::TooLarge:
         reason = read.Problem;
@@ -172,17 +183,20 @@ void TAppInfoXML::LoadFile() {
         const std::string text = XmlFileTextAsUtf8(read.Bytes);
         read.Bytes = std::string();
         if (XmlNestingDeeperThan(text, kXmlDepthLimit)) {
-            reason = "its elements nest deeper than " + std::to_string(kXmlDepthLimit) + " levels";
+            reason = FillPlaceholders(
+                TranslateText("Settings", "its elements nest deeper than %1 levels"),
+                {std::to_string(kXmlDepthLimit)});
             break;
         }
         const pugi::xml_parse_result result = m_document->Xml.load_buffer(
             text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
         if (!result) {
-            reason =
-                std::string(result.description()) + " at byte " + std::to_string(result.offset);
+            reason = FillPlaceholders(TranslateText("Settings", "%1 at byte %2"),
+                                      {result.description(), std::to_string(result.offset)});
         } else if (!m_document->Root() ||
                    m_document->Xml.document_element() != m_document->Root()) {
-            reason = "its root element is not \"" + AsString(kRootElement) + "\"";
+            reason = FillPlaceholders(TranslateText("Settings", "its root element is not \"%1\""),
+                                      {AsString(kRootElement)});
         } else {
             StripNonXmlCharacters(m_document->Xml);
             m_newFile = false;
@@ -195,13 +209,23 @@ void TAppInfoXML::LoadFile() {
     m_document->Xml.reset();
     const std::filesystem::path aside = KeepDamagedFile(m_fileName);
     if (aside.empty()) {
-        m_saveRefusal = "the damaged settings file " + name + " could not be moved aside";
+        m_saveRefusal = FillPlaceholders(
+            TranslateText("Settings", "the damaged settings file %1 could not be moved aside"),
+            {name});
     }
-    m_loadProblem = "The settings file " + name + " could not be loaded (" + reason + "). " +
-                    (aside.empty() ? std::string("It could not be moved aside, so it is left as "
-                                                 "it is and the settings are not saved")
-                                   : "It was kept as \"" + aside.string() + "\"") +
-                    "; the program starts with default settings.";
+    m_loadProblem =
+        aside.empty()
+            ? FillPlaceholders(
+                  TranslateText("Settings",
+                                "The settings file %1 could not be loaded (%2). It could not be "
+                                "moved aside, so it is left as it is and the settings are not "
+                                "saved; the program starts with default settings."),
+                  {name, reason})
+            : FillPlaceholders(TranslateText("Settings",
+                                             "The settings file %1 could not be loaded (%2). It "
+                                             "was kept as \"%3\"; the program starts with "
+                                             "default settings."),
+                               {name, reason, aside.string()});
 }
 
 void TAppInfoXML::CreateRoot() {
@@ -288,8 +312,9 @@ void TAppInfoXML::LoadField(const TAppInfoKey<T>& key) {
     } catch (const EConvertError& error) {
         // One unreadable value must not keep the program from starting: the
         // default stays and the user is told.
-        m_loadProblem += std::string(m_loadProblem.empty() ? "" : "\n") + "Setting " +
-                         AsString(key.Key) + ": " + error.what();
+        m_loadProblem += std::string(m_loadProblem.empty() ? "" : "\n") +
+                         FillPlaceholders(TranslateText("Settings", "Setting %1: %2"),
+                                          {AsString(key.Key), error.what()});
     }
 }
 
@@ -454,7 +479,8 @@ void TAppInfoXML::Save() {
         problem = WriteFileAtomically(m_fileName, text.str());
     }
     if (!problem.empty()) {
-        const std::string told = "The settings could not be saved (" + problem + ").";
+        const std::string told = FillPlaceholders(
+            TranslateText("Settings", "The settings could not be saved (%1)."), {problem});
         // Told once, not at every one of the writes that follow.
         if (told != m_saveProblem) {
             std::cerr << "Calvora: " << told << '\n';

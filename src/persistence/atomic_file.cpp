@@ -1,5 +1,6 @@
 #include "persistence/atomic_file.h"
 
+#include "finance/translation.h"
 #include "persistence/guarded_read.h"
 
 #include <cerrno>
@@ -18,8 +19,12 @@ namespace {
 
 constexpr std::string_view kTemporaryMark = ".tmp-";
 
-std::string ErrnoText(std::string_view action) {
-    return std::string(action) + ": " + std::strerror(errno);
+// What could not be done to which file, and the system's reason; the action is a
+// CV_TR_NOOP("FileProblems", ...) text with %1 for the file and %2 for the reason.
+std::string ErrnoText(const char* action, const std::string& file) {
+    // Taken first: the translator may itself change errno.
+    const std::string reason = std::strerror(errno);
+    return FillPlaceholders(TranslateText("FileProblems", action), {file, reason});
 }
 
 // Writes everything, retrying short writes and interruptions.
@@ -63,12 +68,16 @@ std::filesystem::path FileBehindLinks(const std::filesystem::path& target, std::
         }
         const std::filesystem::path next = std::filesystem::read_symlink(current, error);
         if (error) {
-            problem = "cannot follow the link " + current.string() + ": " + error.message();
+            problem =
+                FillPlaceholders(TranslateText("FileProblems", "cannot follow the link %1: %2"),
+                                 {current.string(), error.message()});
             return {};
         }
         current = next.is_absolute() ? next : current.parent_path() / next;
     }
-    problem = target.string() + " is a chain of too many symbolic links";
+    problem =
+        FillPlaceholders(TranslateText("FileProblems", "%1 is a chain of too many symbolic links"),
+                         {target.string()});
     return {};
 }
 
@@ -78,15 +87,18 @@ std::filesystem::path FileBehindLinks(const std::filesystem::path& target, std::
 std::string RefusalOfExisting(const std::filesystem::path& file, mode_t& mode) {
     struct stat existing {};
     if (::stat(file.c_str(), &existing) != 0) {
-        return errno == ENOENT ? std::string() : ErrnoText("cannot examine " + file.string());
+        return errno == ENOENT
+                   ? std::string()
+                   : ErrnoText(CV_TR_NOOP("FileProblems", "cannot examine %1: %2"), file.string());
     }
     if (!S_ISREG(existing.st_mode)) {
-        return file.string() + " is not a regular file";
+        return FillPlaceholders(TranslateText("FileProblems", "%1 is not a regular file"),
+                                {file.string()});
     }
     // No write permission for anyone marks a file read-only even for the
     // administrator, who passes every access check.
     if ((existing.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0) {
-        return file.string() + " is read-only";
+        return FillPlaceholders(TranslateText("FileProblems", "%1 is read-only"), {file.string()});
     }
     mode = existing.st_mode & 07777;
     return {};
@@ -110,21 +122,23 @@ std::string WriteFileAtomically(const std::filesystem::path& requested, std::str
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
     if (fd < 0) {
-        return ErrnoText("cannot create a temporary file beside " + target.string());
+        return ErrnoText(CV_TR_NOOP("FileProblems", "cannot create a temporary file beside %1: %2"),
+                         target.string());
     }
     const std::string temporary = name.data();
     if (::fchmod(fd, mode) != 0) {
-        problem = ErrnoText("cannot set the permissions of " + temporary);
+        problem = ErrnoText(CV_TR_NOOP("FileProblems", "cannot set the permissions of %1: %2"),
+                            temporary);
     } else if (!WriteAll(fd, bytes)) {
-        problem = ErrnoText("cannot write " + temporary);
+        problem = ErrnoText(CV_TR_NOOP("FileProblems", "cannot write %1: %2"), temporary);
     } else if (::fsync(fd) != 0) {
-        problem = ErrnoText("cannot flush " + temporary);
+        problem = ErrnoText(CV_TR_NOOP("FileProblems", "cannot flush %1: %2"), temporary);
     }
     if (::close(fd) != 0 && problem.empty()) {
-        problem = ErrnoText("cannot close " + temporary);
+        problem = ErrnoText(CV_TR_NOOP("FileProblems", "cannot close %1: %2"), temporary);
     }
     if (problem.empty() && ::rename(temporary.c_str(), target.c_str()) != 0) {
-        problem = ErrnoText("cannot replace " + target.string());
+        problem = ErrnoText(CV_TR_NOOP("FileProblems", "cannot replace %1: %2"), target.string());
     }
     if (!problem.empty()) {
         ::unlink(temporary.c_str());

@@ -1,6 +1,7 @@
 #include "persistence/date_pattern.h"
 
 #include "finance/date_math.h"
+#include "finance/translation.h"
 #include "persistence/number_text.h"
 
 #include <algorithm>
@@ -99,7 +100,8 @@ std::string TwoDigits(int value) {
 }
 
 [[noreturn]] void RaiseNotDate(std::string_view text) {
-    throw EConvertError("'" + std::string(text) + "' is not a valid date");
+    throw EConvertError(
+        FillPlaceholders(TranslateText("ConvertErrors", "'%1' is not a valid date"), {text}));
 }
 
 // 1-based month of an English month name or its abbreviation; 0 if none.

@@ -1,5 +1,7 @@
 #include "persistence/guarded_read.h"
 
+#include "finance/translation.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -29,6 +31,8 @@ private:
     int m_fd;
 };
 
+// The reasons are shown to the user inside a sentence of the caller's, so they are in the
+// user's language.
 TGuardedRead Refused(TReadRefusal refusal, std::string problem) {
     TGuardedRead read;
     read.Refusal = refusal;
@@ -39,34 +43,41 @@ TGuardedRead Refused(TReadRefusal refusal, std::string problem) {
 TGuardedRead RefusedOpen(int error) {
     switch (error) {
     case ENOENT:
-        return Refused(TReadRefusal::Missing, "there is no such file");
+        return Refused(TReadRefusal::Missing,
+                       TranslateText("FileProblems", "there is no such file"));
     case ENOTDIR:
-        return Refused(TReadRefusal::Missing, "a part of its path is not a folder");
+        return Refused(TReadRefusal::Missing,
+                       TranslateText("FileProblems", "a part of its path is not a folder"));
     case ELOOP:
-        return Refused(TReadRefusal::NotAFile, "it is a loop of symbolic links, not a file");
+        return Refused(TReadRefusal::NotAFile,
+                       TranslateText("FileProblems", "it is a loop of symbolic links, not a file"));
     case ENXIO:
-        return Refused(TReadRefusal::NotAFile, "it is a socket or device, not a file");
+        return Refused(TReadRefusal::NotAFile,
+                       TranslateText("FileProblems", "it is a socket or device, not a file"));
     default:
         return Refused(TReadRefusal::Unreadable,
-                       std::string("it cannot be opened: ") + std::strerror(error));
+                       FillPlaceholders(TranslateText("FileProblems", "it cannot be opened: %1"),
+                                        {std::strerror(error)}));
     }
 }
 
 // Anything but a regular file could block, never end or change under the reader.
 std::string NotAFileProblem(mode_t mode) {
     if (S_ISDIR(mode))
-        return "it is a folder, not a file";
+        return TranslateText("FileProblems", "it is a folder, not a file");
     if (S_ISFIFO(mode))
-        return "it is a named pipe, not a file";
+        return TranslateText("FileProblems", "it is a named pipe, not a file");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "it is a device, not a file";
+        return TranslateText("FileProblems", "it is a device, not a file");
     if (S_ISSOCK(mode))
-        return "it is a socket, not a file";
-    return "it is not a regular file";
+        return TranslateText("FileProblems", "it is a socket, not a file");
+    return TranslateText("FileProblems", "it is not a regular file");
 }
 
 std::string TooLargeProblem(std::size_t limit) {
-    return "it is larger than " + SizeLimitText(limit) + ", the most a file of its kind may hold";
+    return FillPlaceholders(
+        TranslateText("FileProblems", "it is larger than %1, the most a file of its kind may hold"),
+        {SizeLimitText(limit)});
 }
 
 } // namespace
@@ -88,7 +99,8 @@ TGuardedRead ReadFileGuarded(const std::filesystem::path& file, std::size_t limi
     struct stat status {};
     if (::fstat(fd.Get(), &status) != 0)
         return Refused(TReadRefusal::Unreadable,
-                       std::string("it cannot be examined: ") + std::strerror(errno));
+                       FillPlaceholders(TranslateText("FileProblems", "it cannot be examined: %1"),
+                                        {std::strerror(errno)}));
     if (!S_ISREG(status.st_mode))
         return Refused(TReadRefusal::NotAFile, NotAFileProblem(status.st_mode));
     if (status.st_size < 0 || static_cast<std::uintmax_t>(status.st_size) > limit)
@@ -108,7 +120,8 @@ TGuardedRead ReadFileGuarded(const std::filesystem::path& file, std::size_t limi
             if (errno == EINTR)
                 continue;
             return Refused(TReadRefusal::Unreadable,
-                           std::string("it cannot be read: ") + std::strerror(errno));
+                           FillPlaceholders(TranslateText("FileProblems", "it cannot be read: %1"),
+                                            {std::strerror(errno)}));
         }
         if (got == 0)
             break;

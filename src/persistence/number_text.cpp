@@ -1,5 +1,7 @@
 #include "persistence/number_text.h"
 
+#include "finance/translation.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -123,7 +125,8 @@ bool IsDecimalNumber(std::string_view text) {
 }
 
 [[noreturn]] void RaiseNotFloat(std::string_view text) {
-    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    throw EConvertError(FillPlaceholders(
+        TranslateText("ConvertErrors", "'%1' is not a valid floating point value"), {text}));
 }
 
 } // namespace
@@ -229,7 +232,8 @@ std::int32_t TextToInteger(std::string_view text) {
     std::int32_t value = 0;
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) {
-        throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+        throw EConvertError(FillPlaceholders(
+            TranslateText("ConvertErrors", "'%1' is not a valid integer value"), {text}));
     }
     return value;
 }

@@ -2,6 +2,7 @@
 
 #include "calculators/calc_buffer_fields.h"
 #include "calculators/loan_equation_base.h"
+#include "finance/translation.h"
 #include "persistence/number_text.h"
 #include "persistence/ostrand_xml_elements.h"
 
@@ -53,8 +54,9 @@ void WalkRefinance(Walker& walk, Rec& rec) {
 // A read index selects its row, so that the shown text always names it.
 void SelectReadRow(ChoiceField& choice, const char* element) {
     if (!SelectChoice(choice, choice.Index)) {
-        throw EConvertError(std::string(element) + ": row " + std::to_string(choice.Index) +
-                            " is not in the list");
+        throw EConvertError(
+            FillPlaceholders(TranslateText("ConvertErrors", "%1: row %2 is not in the list"),
+                             {element, std::to_string(choice.Index)}));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "persistence/ostrand_xml_elements.h"
 
 #include "calculators/account_info.h"
+#include "finance/translation.h"
 #include "persistence/atomic_file.h"
 #include "persistence/guarded_read.h"
 #include "persistence/number_text.h"
@@ -221,30 +222,39 @@ std::string LoadXmlDocument(const std::filesystem::path& path, const TXmlDocumen
     }
     const std::string& bytes = file.Bytes;
     if (StartsWithBinaryHeader(bytes, kind.Calculator)) {
-        return "the file has the older binary layout, which is not read";
+        return TranslateText("FileProblems",
+                             "the file has the older binary layout, which is not read");
     }
     std::string text = XmlFileTextAsUtf8(bytes);
     file.Bytes = std::string();
     if (XmlNestingDeeperThan(text, kXmlDepthLimit)) {
-        return "the file's elements nest deeper than " + std::to_string(kXmlDepthLimit) +
-               " levels, more than a data file has";
+        return FillPlaceholders(
+            TranslateText(
+                "FileProblems",
+                "the file's elements nest deeper than %1 levels, more than a data file has"),
+            {std::to_string(kXmlDepthLimit)});
     }
     pugi::xml_document document;
     const pugi::xml_parse_result parsed =
         document.load_buffer_inplace(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
     if (!parsed) {
-        return "the file is not a well-formed XML document (" + std::string(parsed.description()) +
-               " at byte " + std::to_string(parsed.offset) + ")";
+        return FillPlaceholders(
+            TranslateText("FileProblems",
+                          "the file is not a well-formed XML document (%1 at byte %2)"),
+            {parsed.description(), std::to_string(parsed.offset)});
     }
     const pugi::xml_node root = document.document_element();
     if (std::string_view(root.name()) != kind.Root) {
-        return "the root element is not \"" + kind.Root + "\"";
+        return FillPlaceholders(TranslateText("FileProblems", "the root element is not \"%1\""),
+                                {kind.Root});
     }
     if (!AttributeIs(root, "Calculator", kind.Calculator) ||
         !VersionIs(root, "MajorVersion", kind.MajorVersion) ||
         !VersionIs(root, "MinorVersion", kind.MinorVersion)) {
-        return "the file is not a \"" + kind.Calculator + "\" document of version " +
-               std::to_string(kind.MajorVersion) + "." + std::to_string(kind.MinorVersion);
+        return FillPlaceholders(
+            TranslateText("FileProblems", "the file is not a \"%1\" document of version %2.%3"),
+            {kind.Calculator, std::to_string(kind.MajorVersion),
+             std::to_string(kind.MinorVersion)});
     }
     TXmlElementReader reader(root, formats);
     try {

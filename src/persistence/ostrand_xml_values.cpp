@@ -1,6 +1,7 @@
 #include "persistence/ostrand_xml_values.h"
 
 #include "finance/date_math.h"
+#include "finance/translation.h"
 #include "persistence/date_pattern.h"
 #include "persistence/number_text.h"
 #include "persistence/text_encoding.h"
@@ -26,7 +27,8 @@ std::string_view Trimmed(std::string_view text) {
 template <class T>
 std::string ShortestText(T value) {
     if (!std::isfinite(value)) {
-        throw EConvertError("a value that is not a finite number cannot be written");
+        throw EConvertError(TranslateText("ConvertErrors",
+                                          "a value that is not a finite number cannot be written"));
     }
     // Plain decimals for the magnitudes of money and rates ("100000", not "1e+05"),
     // scientific notation beyond them; either is the shortest form of its kind.
@@ -58,7 +60,8 @@ T ReadFloat(std::string_view text, const TXmlReadFormats& formats) {
     const auto [end, ec] = std::from_chars(plain.data() + start, last, value);
     // from_chars also reads "inf" and "nan", which no amount or rate may be.
     if (plain.size() == start || ec != std::errc() || end != last || !std::isfinite(value)) {
-        throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+        throw EConvertError(FillPlaceholders(
+            TranslateText("ConvertErrors", "'%1' is not a valid floating point value"), {text}));
     }
     return value;
 }
@@ -89,7 +92,8 @@ bool IsIsoDate(std::string_view text) {
 }
 
 [[noreturn]] void RaiseNotDate(std::string_view text) {
-    throw EConvertError("'" + std::string(text) + "' is not a valid date");
+    throw EConvertError(
+        FillPlaceholders(TranslateText("ConvertErrors", "'%1' is not a valid date"), {text}));
 }
 
 // Money amounts and most rates have a few decimals. When value is exactly the
@@ -178,11 +182,13 @@ std::int64_t XmlInteger(std::string_view text, std::int64_t minimum, std::int64_
         std::from_chars(trimmed.data() + start, trimmed.data() + trimmed.size(), value);
     if (trimmed.size() == start || ec != std::errc() || end != trimmed.data() + trimmed.size() ||
         (start == 1 && trimmed[1] == '-')) {
-        throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+        throw EConvertError(FillPlaceholders(
+            TranslateText("ConvertErrors", "'%1' is not a valid integer value"), {text}));
     }
     if (value < minimum || value > maximum) {
-        throw EConvertError("'" + std::string(text) + "' is outside " + std::to_string(minimum) +
-                            ".." + std::to_string(maximum));
+        throw EConvertError(
+            FillPlaceholders(TranslateText("ConvertErrors", "'%1' is outside %2..%3"),
+                             {text, std::to_string(minimum), std::to_string(maximum)}));
     }
     return value;
 }
@@ -202,7 +208,8 @@ bool XmlBool(std::string_view text) {
     try {
         return XmlInteger(trimmed, INT32_MIN, INT32_MAX) != 0;
     } catch (const EConvertError&) {
-        throw EConvertError("'" + std::string(text) + "' is not a valid boolean value");
+        throw EConvertError(FillPlaceholders(
+            TranslateText("ConvertErrors", "'%1' is not a valid boolean value"), {text}));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "calculators/account_info.h"
 #include "calculators/calc_buffer_fields.h"
+#include "finance/translation.h"
 #include "persistence/guarded_read.h"
 #include "persistence/text_encoding.h"
 
@@ -48,6 +49,16 @@ constexpr std::size_t PrepaymentPenalty = 8631;
     throw ERefinanceFileError(reason, reason);
 }
 
+// A reason with its values, in the user's language. A field is named by its
+// CV_TR_NOOP("RefinanceFile", ...) text.
+[[noreturn]] void Refuse(const char* reason, std::initializer_list<std::string_view> values) {
+    Refuse(FillPlaceholders(TranslateText("RefinanceFile", reason), values));
+}
+
+std::string FieldName(const char* field) {
+    return TranslateText("RefinanceFile", field);
+}
+
 // The fields are unaligned and little-endian; the host is taken to be
 // little-endian as well (checked at compile time).
 static_assert(std::endian::native == std::endian::little);
@@ -63,7 +74,7 @@ template <class T>
 T Number(std::string_view body, std::size_t at, const char* field) {
     const T value = Load<T>(body, at);
     if (!std::isfinite(value))
-        Refuse(std::string("the ") + field + " is not a finite number");
+        Refuse(CV_TR_NOOP("RefinanceFile", "the %1 is not a finite number"), {FieldName(field)});
     return value;
 }
 
@@ -72,8 +83,9 @@ std::string ShortString(std::string_view bytes, std::size_t at, std::size_t capa
                         const char* field) {
     const std::size_t length = static_cast<unsigned char>(bytes[at]);
     if (length > capacity) {
-        Refuse(std::string("the length byte of the ") + field + " (" + std::to_string(length) +
-               ") is beyond its field of " + std::to_string(capacity) + " characters");
+        Refuse(CV_TR_NOOP("RefinanceFile",
+                          "the length byte of the %1 (%2) is beyond its field of %3 characters"),
+               {FieldName(field), std::to_string(length), std::to_string(capacity)});
     }
     return std::string(bytes.substr(at + 1, length));
 }
@@ -85,8 +97,8 @@ std::string Name(std::string_view body, std::size_t at, const char* field) {
 void Row(std::string_view body, std::size_t at, ChoiceField& choice, const char* field) {
     const auto index = Load<std::int32_t>(body, at);
     if (!SelectChoice(choice, index)) {
-        Refuse(std::string("the ") + field + " row " + std::to_string(index) +
-               " is not in its list of " + std::to_string(choice.Items.size()));
+        Refuse(CV_TR_NOOP("RefinanceFile", "the %1 row %2 is not in its list of %3"),
+               {FieldName(field), std::to_string(index), std::to_string(choice.Items.size())});
     }
 }
 
@@ -103,39 +115,51 @@ void ReadRefBinary(std::string_view bytes, TAdvRefinTransferClass& rec) {
     if (!HasRefBinaryHeader(bytes))
         RaiseAdvisorError('|');
     if (bytes.size() < kRefBinaryHeaderSize) {
-        Refuse("the file is short: " + std::to_string(bytes.size()) + " bytes of the " +
-               std::to_string(kRefBinaryHeaderSize) + "-byte header");
+        Refuse(CV_TR_NOOP("RefinanceFile", "the file is short: %1 bytes of the %2-byte header"),
+               {std::to_string(bytes.size()), std::to_string(kRefBinaryHeaderSize)});
     }
     if (bytes[kHeaderTextField] != 1 || bytes[kHeaderTextField + 1] != 0)
         RaiseAdvisorError('|');
     const std::size_t expected = kRefBinaryHeaderSize + kRefBinaryBodySize;
     if (bytes.size() < expected) {
-        Refuse("the file is short: " + std::to_string(bytes.size()) + " bytes of " +
-               std::to_string(expected));
+        Refuse(CV_TR_NOOP("RefinanceFile", "the file is short: %1 bytes of %2"),
+               {std::to_string(bytes.size()), std::to_string(expected)});
     }
     const std::string_view body = bytes.substr(kRefBinaryHeaderSize, kRefBinaryBodySize);
 
     TAdvRefinTransferClass read = rec;
-    read.AssetName = Name(body, offset::AssetName, "asset name");
-    Row(body, offset::Deductible, read.Deductible, "deductible");
-    Row(body, offset::PointsAre, read.PointsAre, "points-are");
+    read.AssetName = Name(body, offset::AssetName, CV_TR_NOOP("RefinanceFile", "asset name"));
+    Row(body, offset::Deductible, read.Deductible, CV_TR_NOOP("RefinanceFile", "deductible"));
+    Row(body, offset::PointsAre, read.PointsAre, CV_TR_NOOP("RefinanceFile", "points-are"));
     read.YearsUntilSale = Load<std::int16_t>(body, offset::YearsUntilSale);
-    read.TaxBracket = Number<float>(body, offset::TaxBracket, "tax bracket");
-    read.DiscountRate = Number<float>(body, offset::DiscountRate, "discount rate");
-    Row(body, offset::InvestDifference, read.InvestDifference, "invest-difference");
-    read.CurrentLender = Name(body, offset::CurrentLender, "current lender");
-    read.CurrentBalance = Number<double>(body, offset::CurrentBalance, "current balance");
+    read.TaxBracket =
+        Number<float>(body, offset::TaxBracket, CV_TR_NOOP("RefinanceFile", "tax bracket"));
+    read.DiscountRate =
+        Number<float>(body, offset::DiscountRate, CV_TR_NOOP("RefinanceFile", "discount rate"));
+    Row(body, offset::InvestDifference, read.InvestDifference,
+        CV_TR_NOOP("RefinanceFile", "invest-difference"));
+    read.CurrentLender =
+        Name(body, offset::CurrentLender, CV_TR_NOOP("RefinanceFile", "current lender"));
+    read.CurrentBalance = Number<double>(body, offset::CurrentBalance,
+                                         CV_TR_NOOP("RefinanceFile", "current balance"));
     read.PeriodsRemaining = Load<std::int16_t>(body, offset::PeriodsRemaining);
-    read.CurrentRate = Number<float>(body, offset::CurrentRate, "current rate");
-    Row(body, offset::CurrentPeriod, read.CurrentPeriod, "current period");
-    read.PossibleLender = Name(body, offset::PossibleLender, "possible lender");
-    read.NewLoanAmount = Number<double>(body, offset::NewLoanAmount, "new loan amount");
+    read.CurrentRate =
+        Number<float>(body, offset::CurrentRate, CV_TR_NOOP("RefinanceFile", "current rate"));
+    Row(body, offset::CurrentPeriod, read.CurrentPeriod,
+        CV_TR_NOOP("RefinanceFile", "current period"));
+    read.PossibleLender =
+        Name(body, offset::PossibleLender, CV_TR_NOOP("RefinanceFile", "possible lender"));
+    read.NewLoanAmount =
+        Number<double>(body, offset::NewLoanAmount, CV_TR_NOOP("RefinanceFile", "new loan amount"));
     read.NewPayments = Load<std::int16_t>(body, offset::NewPayments);
-    read.NewRate = Number<float>(body, offset::NewRate, "new rate");
-    Row(body, offset::PossiblePeriod, read.PossiblePeriod, "possible period");
-    read.Points = Number<float>(body, offset::Points, "points");
-    read.ClosingCosts = Number<double>(body, offset::ClosingCosts, "closing costs");
-    read.PrepaymentPenalty = Number<double>(body, offset::PrepaymentPenalty, "prepayment penalty");
+    read.NewRate = Number<float>(body, offset::NewRate, CV_TR_NOOP("RefinanceFile", "new rate"));
+    Row(body, offset::PossiblePeriod, read.PossiblePeriod,
+        CV_TR_NOOP("RefinanceFile", "possible period"));
+    read.Points = Number<float>(body, offset::Points, CV_TR_NOOP("RefinanceFile", "points"));
+    read.ClosingCosts =
+        Number<double>(body, offset::ClosingCosts, CV_TR_NOOP("RefinanceFile", "closing costs"));
+    read.PrepaymentPenalty = Number<double>(body, offset::PrepaymentPenalty,
+                                            CV_TR_NOOP("RefinanceFile", "prepayment penalty"));
     read.NarrativeLines.clear();
     rec = std::move(read);
 }

@@ -1,5 +1,6 @@
 #include "persistence/xml_guard.h"
 
+#include "finance/translation.h"
 #include "persistence/guarded_read.h"
 #include "persistence/text_encoding.h"
 
@@ -135,31 +136,40 @@ void StripNonXmlCharacters(pugi::xml_document& document) {
 
 std::string CheckSavedXml(std::string_view text, std::string_view root, std::size_t sizeLimit) {
     if (text.size() > sizeLimit) {
-        return "the text to save is larger than " + SizeLimitText(sizeLimit) +
-               ", more than can be read again";
+        return FillPlaceholders(
+            TranslateText("FileProblems",
+                          "the text to save is larger than %1, more than can be read again"),
+            {SizeLimitText(sizeLimit)});
     }
     if (!IsValidUtf8(text)) {
-        return "the text to save is not well-formed UTF-8";
+        return TranslateText("FileProblems", "the text to save is not well-formed UTF-8");
     }
     if (XmlNestingDeeperThan(text, kXmlDepthLimit)) {
-        return "the text to save nests deeper than " + std::to_string(kXmlDepthLimit) + " levels";
+        return FillPlaceholders(
+            TranslateText("FileProblems", "the text to save nests deeper than %1 levels"),
+            {std::to_string(kXmlDepthLimit)});
     }
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer(
         text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single,
         pugi::encoding_utf8);
     if (!parsed) {
-        return "the text to save does not read back as XML (" + std::string(parsed.description()) +
-               " at byte " + std::to_string(parsed.offset) + ")";
+        return FillPlaceholders(
+            TranslateText("FileProblems",
+                          "the text to save does not read back as XML (%1 at byte %2)"),
+            {parsed.description(), std::to_string(parsed.offset)});
     }
     if (std::string_view(document.document_element().name()) != root) {
-        return "the text to save does not read back with its root element \"" + std::string(root) +
-               "\"";
+        return FillPlaceholders(
+            TranslateText("FileProblems",
+                          "the text to save does not read back with its root element \"%1\""),
+            {root});
     }
     std::string problem;
     auto check = [&](const char* value) {
         if (problem.empty() && XmlCharactersOnly(value) != value) {
-            problem = "the text to save holds a character XML 1.0 cannot hold";
+            problem = TranslateText("FileProblems",
+                                    "the text to save holds a character XML 1.0 cannot hold");
         }
     };
     ForEachNode(document, [&](pugi::xml_node node) {
