@@ -34,8 +34,10 @@ TAcceleratedResult TequAcceleratedPmt::Calculate(const TAcceleratedInputs& input
     ExtraStart = inputs.ExtraStart;
     ExtraAmount = inputs.ExtraAmount;
     Payment = 0;
-    RequireMoneyInputs({{"Amount of loan", Amount}, {"Extra amount paid", ExtraAmount}});
-    RequirePercentInputs({{"Annual rate", PercentOfFraction(AnnualRate)}});
+    RequireMoneyInputs({{CV_TR_NOOP("ValueLimits", "Amount of loan"), Amount},
+                        {CV_TR_NOOP("ValueLimits", "Extra amount paid"), ExtraAmount}});
+    RequirePercentInputs(
+        {{CV_TR_NOOP("ValueLimits", "Annual rate"), PercentOfFraction(AnnualRate)}});
     Validate();
 
     const Extended rate = AnnualRate;
@@ -73,7 +75,8 @@ TAcceleratedResult TequAcceleratedPmt::Calculate(const TAcceleratedInputs& input
     RunSchedule(*schedule, false, rate);
     const Extended saved = regularInterest - schedule->TotalInterest();
     m_events.Clear();
-    RequireShownResults({{"Periodic payment", regularPayment}, {"Total interest saved", saved}});
+    RequireShownResults({{CV_TR_NOOP("ValueLimits", "Periodic payment"), regularPayment},
+                         {CV_TR_NOOP("ValueLimits", "Total interest saved"), saved}});
 
     Payment = regularPayment;
     NewPeriods = (ExtraStart - 1) + raisedCount;

@@ -72,9 +72,11 @@ TBalloonResult TequBalloonPmt::Calculate(const TBalloonInputs& inputs) {
     BalloonPeriod = inputs.BalloonPeriod;
     Balloon = inputs.Balloon;
     SolvedFor = SolvedFor::None;
-    RequireMoneyInputs(
-        {{"Amount of loan", Amount}, {"Periodic payment", Payment}, {"Balloon payment", Balloon}});
-    RequirePercentInputs({{"Annual rate", PercentOfFraction(AnnualRate)}});
+    RequireMoneyInputs({{CV_TR_NOOP("ValueLimits", "Amount of loan"), Amount},
+                        {CV_TR_NOOP("ValueLimits", "Periodic payment"), Payment},
+                        {CV_TR_NOOP("ValueLimits", "Balloon payment"), Balloon}});
+    RequirePercentInputs(
+        {{CV_TR_NOOP("ValueLimits", "Annual rate"), PercentOfFraction(AnnualRate)}});
     HasBalloon = Balloon > 0 || BalloonPeriod > 0;
     SolvedFor = Validate();
 
@@ -104,10 +106,10 @@ TBalloonResult TequBalloonPmt::Calculate(const TBalloonInputs& inputs) {
         Balloon = schedule->Rows().Last().Payment;
         TotalInterest = schedule->TotalInterest();
     }
-    RequireShownResults({{"Amount of loan", Amount},
-                         {"Periodic payment", Payment},
-                         {"Balloon payment", Balloon},
-                         {"Total interest", TotalInterest}});
+    RequireShownResults({{CV_TR_NOOP("ValueLimits", "Amount of loan"), Amount},
+                         {CV_TR_NOOP("ValueLimits", "Periodic payment"), Payment},
+                         {CV_TR_NOOP("ValueLimits", "Balloon payment"), Balloon},
+                         {CV_TR_NOOP("ValueLimits", "Total interest"), TotalInterest}});
     return {Amount, AnnualRate, Payment, BalloonPeriod, Balloon, TotalInterest, SolvedFor};
 }
 

@@ -13,21 +13,23 @@ using Opt = TcalcAccPmtOptionsTransferRec;
 
 TbufAcceleratedPmt::Shape TbufAcceleratedPmt::MakeShape() {
     TBufferShape<Rec, Opt> shape;
-    std::vector<TFieldRow<Rec>> rows =
-        Joined(LoanTermRows<Rec>(1, false),
-               {
-                   PrintedAs(FieldRow("oedIncAfter", TFieldKind::Count, &Rec::ExtraStart, 4,
-                                      "Increa&se Starts at Period? (#):", "lIncAfterText", 395),
-                             {"%-24s %9d", "\t%-24s\t%16d"}),
-                   FieldRow("oedExtraPd", TFieldKind::Money, &Rec::ExtraAmount, 5,
-                            "E&xtra Amount Paid?:", "lExtraPdText", 57),
-               });
+    std::vector<TFieldRow<Rec>> rows = Joined(
+        LoanTermRows<Rec>(1, false),
+        {
+            PrintedAs(FieldRow("oedIncAfter", TFieldKind::Count, &Rec::ExtraStart, 4,
+                               CV_TR_NOOP("CalculatorFields", "Increa&se Starts at Period? (#):"),
+                               "lIncAfterText", 395),
+                      {"%-24s %9d", "\t%-24s\t%16d"}),
+            FieldRow("oedExtraPd", TFieldKind::Money, &Rec::ExtraAmount, 5,
+                     CV_TR_NOOP("CalculatorFields", "E&xtra Amount Paid?:"), "lExtraPdText", 57),
+        });
     rows = Joined(rows, LoanChoiceRows<Rec>(6, 0, 7, 8));
-    rows.push_back(
-        ResultRow("oedNewNumPmts", TFieldKind::Count, &Rec::NewPeriods, 9, "Periods To Pay Off:"));
+    rows.push_back(ResultRow("oedNewNumPmts", TFieldKind::Count, &Rec::NewPeriods, 9,
+                             CV_TR_NOOP("CalculatorFields", "Periods To Pay Off:")));
     rows.push_back(ResultRow("oedIntSaved", TFieldKind::Money, &Rec::InterestSaved, 10,
-                             "Total Interest Saved:"));
-    rows.push_back(CaptionRow<Rec>(11, "The assumed loan date is:"));
+                             CV_TR_NOOP("CalculatorFields", "Total Interest Saved:")));
+    rows.push_back(
+        CaptionRow<Rec>(11, CV_TR_NOOP("CalculatorFields", "The assumed loan date is:")));
     TakeRows(shape, std::move(rows));
     shape.OptionLabels = LoanOptionLabels();
     shape.Choices = LoanChoiceDefaults<Rec, Opt>();

@@ -1,5 +1,6 @@
 #include "calculators/buf_account_info.h"
 
+#include "finance/translation.h"
 #include "persistence/app_info_xml.h"
 
 #include <utility>
@@ -51,9 +52,16 @@ constexpr TAccountKey kAccountKeys[] = {
 
 void TAcntInfoTransferRec::Init() {
     *this = {};
-    Captions = {"&First Name:", "&Business:", "&Address1:", "A&ddress2:", "Ci&ty:",
-                "P&hone 1:",    "&State:",    "&Zip:",      "&Country",   "&MI",
-                "&Last Name:",  "E&xt:",      "Ph&one 2:"};
+    // Shown through TranslateText("AccountInfo", caption).
+    Captions = {
+        CV_TR_NOOP("AccountInfo", "&First Name:"), CV_TR_NOOP("AccountInfo", "&Business:"),
+        CV_TR_NOOP("AccountInfo", "&Address1:"),   CV_TR_NOOP("AccountInfo", "A&ddress2:"),
+        CV_TR_NOOP("AccountInfo", "Ci&ty:"),       CV_TR_NOOP("AccountInfo", "P&hone 1:"),
+        CV_TR_NOOP("AccountInfo", "&State:"),      CV_TR_NOOP("AccountInfo", "&Zip:"),
+        CV_TR_NOOP("AccountInfo", "&Country"),     CV_TR_NOOP("AccountInfo", "&MI"),
+        CV_TR_NOOP("AccountInfo", "&Last Name:"),  CV_TR_NOOP("AccountInfo", "E&xt:"),
+        CV_TR_NOOP("AccountInfo", "Ph&one 2:"),
+    };
 }
 
 TAcntInfoTransferRec TAcntInfoTransferRec::Trimmed() const {

@@ -5,7 +5,9 @@
 namespace calvora {
 
 TbufAutomobileLoan::Shape TbufAutomobileLoan::MakeShape() {
-    return PurchaseLoanShape({"oedCarPrice", 6230, "Pr&ice of Car?:", "CarPriceValue", true});
+    return PurchaseLoanShape({"oedCarPrice", 6230,
+                              CV_TR_NOOP("CalculatorFields", "Pr&ice of Car?:"), "CarPriceValue",
+                              true});
 }
 
 SolvedFor TbufAutomobileLoan::Solve(TransferRec& values, TequLoanLessDownPayment& equation,

@@ -15,26 +15,33 @@ TbufBalloonPmt::Shape TbufBalloonPmt::MakeShape() {
     TBufferShape<Rec, Opt> shape;
     const TFieldEntry unknown = Entry(efUnknown);
     std::vector<TFieldRow<Rec>> rows{
-        FieldRow("pedPV", TFieldKind::Money, &Rec::Amount, 0, "&Amount of Loan?:", "lPVText", 6,
+        FieldRow("pedPV", TFieldKind::Money, &Rec::Amount, 0,
+                 CV_TR_NOOP("CalculatorFields", "&Amount of Loan?:"), "lPVText", 6,
                  SolvedFor::Amount, unknown),
-        FieldRow("pedRate", TFieldKind::Rate, &Rec::AnnualRate, 1, "Annual &Rate?:", "lRateText",
-                 81, SolvedFor::Rate, unknown),
+        FieldRow("pedRate", TFieldKind::Rate, &Rec::AnnualRate, 1,
+                 CV_TR_NOOP("CalculatorFields", "Annual &Rate?:"), "lRateText", 81, SolvedFor::Rate,
+                 unknown),
         PrintedAs(FieldRow("pedPeriodDue", TFieldKind::Count, &Rec::BalloonPeriod, 2,
-                           "Ball&oon Due at Period? (#):", "BalloonDueatPaymentNo", 328,
-                           SolvedFor::BalloonPeriod, Entry(efUnknown | efRoundCount)),
+                           CV_TR_NOOP("CalculatorFields", "Ball&oon Due at Period? (#):"),
+                           "BalloonDueatPaymentNo", 328, SolvedFor::BalloonPeriod,
+                           Entry(efUnknown | efRoundCount)),
                   linefmt::LongCount),
         FieldRow("pedPmt", TFieldKind::Money, &Rec::Payment, 3,
-                 "Per&iodic Payment?:", "PeriodicPayment", 271, SolvedFor::Payment, unknown),
-        FieldRow("pedFV", TFieldKind::Money, &Rec::Balloon, 4, "Final &Balloon Payment?:",
-                 "FinalBalloonPayment", 86, SolvedFor::Balloon, Entry(efUnknown | efHelpTextAfter)),
+                 CV_TR_NOOP("CalculatorFields", "Per&iodic Payment?:"), "PeriodicPayment", 271,
+                 SolvedFor::Payment, unknown),
+        FieldRow("pedFV", TFieldKind::Money, &Rec::Balloon, 4,
+                 CV_TR_NOOP("CalculatorFields", "Final &Balloon Payment?:"), "FinalBalloonPayment",
+                 86, SolvedFor::Balloon, Entry(efUnknown | efHelpTextAfter)),
     };
     rows = Joined(rows, LoanChoiceRows<Rec>(5, 6, 7));
     rows.push_back(ResultRow("pedInterest", TFieldKind::Money, &Rec::TotalInterest, 8,
-                             "Total Interest Paid:"));
-    rows.push_back(CaptionRow<Rec>(9, "The assumed loan date is:"));
+                             CV_TR_NOOP("CalculatorFields", "Total Interest Paid:")));
+    rows.push_back(CaptionRow<Rec>(9, CV_TR_NOOP("CalculatorFields", "The assumed loan date is:")));
     TakeRows(shape, std::move(rows));
-    shape.OptionLabels = {
-        "Payment &Method?:", "Compounding Perio&d?:", "Payme&nt Period?:", "Annual &Rate?:"};
+    shape.OptionLabels = {CV_TR_NOOP("CalculatorFields", "Payment &Method?:"),
+                          CV_TR_NOOP("CalculatorFields", "Compounding Perio&d?:"),
+                          CV_TR_NOOP("CalculatorFields", "Payme&nt Period?:"),
+                          CV_TR_NOOP("CalculatorFields", "Annual &Rate?:")};
     shape.Choices = LoanChoiceDefaults<Rec, Opt>();
     shape.Rate = &Rec::AnnualRate;
     shape.CopyValuesTakesResults = false;

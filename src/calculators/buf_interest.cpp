@@ -38,39 +38,46 @@ TbufInterest::Shape TbufInterest::MakeShape() {
     TBufferShape<Rec, Opt> shape;
     // Number of Days is held in 32 bits and may be typed negative (days back from the end).
     std::vector<TFieldRow<Rec>> rows{
-        PrintedAs(FieldRow("oedPV", TFieldKind::Money, &Rec::Amount, 1, "&Amount?:", "lPVText", 6),
+        PrintedAs(FieldRow("oedPV", TFieldKind::Money, &Rec::Amount, 1,
+                           CV_TR_NOOP("CalculatorFields", "&Amount?:"), "lPVText", 6),
                   kMoney),
-        PrintedAs(FieldRow("oedNumDays", TFieldKind::Count, &Rec::Days, 2, "&Number of Days? (#):",
-                           "lNumdaysText", 39, SolvedFor::None, Entry(efNone, 6)),
+        PrintedAs(FieldRow("oedNumDays", TFieldKind::Count, &Rec::Days, 2,
+                           CV_TR_NOOP("CalculatorFields", "&Number of Days? (#):"), "lNumdaysText",
+                           39, SolvedFor::None, Entry(efNone, 6)),
                   {"%-34s %16d", "\t%-34s\t%16d"}),
         PrintedAs(FieldRow("oedRate", TFieldKind::Rate, &Rec::AnnualRate, 3,
-                           "Annual &Rate?:", "lRateText", 81),
+                           CV_TR_NOOP("CalculatorFields", "Annual &Rate?:"), "lRateText", 81),
                   kRate),
         FieldRow<Rec>({}, TFieldKind::Text, &Rec::StartDayName, -1, {}, "StartDayValue"),
-        DateRow("oedStartDate", "StartDay", &Rec::StartDate, 4, "&Start Date?:", "lStartDateText",
-                41),
+        DateRow("oedStartDate", "StartDay", &Rec::StartDate, 4,
+                CV_TR_NOOP("CalculatorFields", "&Start Date?:"), "lStartDateText", 41),
         FieldRow<Rec>({}, TFieldKind::Text, &Rec::EndDayName, -1, {}, "EndDayValue"),
-        DateRow("oedEndDate", "EndDay", &Rec::EndDate, 5, "End Da&te?:", "lEndDateText", 42),
+        DateRow("oedEndDate", "EndDay", &Rec::EndDate, 5,
+                CV_TR_NOOP("CalculatorFields", "End Da&te?:"), "lEndDateText", 42),
         PrintedAs(FieldRow("cbxCmpPYR", TFieldKind::Choice, &Rec::Compounding, 6,
-                           "Compounding Perio&d?:", "lCmpPYRText", 13),
+                           CV_TR_NOOP("CalculatorFields", "Compounding Perio&d?:"), "lCmpPYRText",
+                           13),
                   kChoice),
         PrintedAs(FieldRow("cbxDaysPerYear", TFieldKind::Choice, &Rec::YearLength, 0,
-                           "Days In Year?:", "lDaysPerYear", 6070),
+                           CV_TR_NOOP("CalculatorFields", "Days In Year?:"), "lDaysPerYear", 6070),
                   kChoice),
         PrintedAs(ResultRow("oedInterest", TFieldKind::Money, &Rec::TermInterest, 7,
-                            "Interest For Term:"),
+                            CV_TR_NOOP("CalculatorFields", "Interest For Term:")),
                   kMoney),
-        PrintedAs(ResultRow("oedFV", TFieldKind::Money, &Rec::EndValue, 8, "Future Value:"),
+        PrintedAs(ResultRow("oedFV", TFieldKind::Money, &Rec::EndValue, 8,
+                            CV_TR_NOOP("CalculatorFields", "Future Value:")),
                   kMoney),
-        PrintedAs(
-            ResultRow("oedAPY", TFieldKind::Rate, &Rec::Apy, 9, "Annual Percentage Yield (APY):"),
-            kRate),
+        PrintedAs(ResultRow("oedAPY", TFieldKind::Rate, &Rec::Apy, 9,
+                            CV_TR_NOOP("CalculatorFields", "Annual Percentage Yield (APY):")),
+                  kRate),
         PrintedAs(ResultRow("oedDailyRate", TFieldKind::Rate, &Rec::DailyRate, 10,
-                            "Daily Periodic Rate:"),
+                            CV_TR_NOOP("CalculatorFields", "Daily Periodic Rate:")),
                   {"%-34s %15.6n%1S", "\t%-34s\t%15.6n%1s"}),
     };
     TakeRows(shape, std::move(rows));
-    shape.OptionLabels = {"Compounding Perio&d?:", "Days In Year?:", "Annual &Rate?:"};
+    shape.OptionLabels = {CV_TR_NOOP("CalculatorFields", "Compounding Perio&d?:"),
+                          CV_TR_NOOP("CalculatorFields", "Days In Year?:"),
+                          CV_TR_NOOP("CalculatorFields", "Annual &Rate?:")};
     shape.Choices = {
         {&Rec::Compounding, &Opt::DefaultCompounding, "DefaultlDefaultCmpPYRText",
          &TAppInfoFields::CmpPYRText},
@@ -111,8 +118,8 @@ std::int32_t TbufInterest::DaysFromDates() {
 
 void TbufInterest::Calculate() {
     Rec& values = Values();
-    RequireMoneyInputs({{"Amount", values.Amount}});
-    RequirePercentInputs({{"Annual rate", values.AnnualRate}});
+    RequireMoneyInputs({{CV_TR_NOOP("ValueLimits", "Amount"), values.Amount}});
+    RequirePercentInputs({{CV_TR_NOOP("ValueLimits", "Annual rate"), values.AnnualRate}});
     // Dates past 31 December 9999 would be counted on clamped dates.
     for (const TDateTime date : {values.StartDate, values.EndDate}) {
         if (!(date >= MinDayNumber && date < MaxDayNumber + 1.0))
@@ -149,9 +156,9 @@ void TbufInterest::Calculate() {
         values.Days > 0 && values.Amount > 0
             ? m_formulas.EffectiveAnnualYield(values.Days, termInterest, values.Amount)
             : 0;
-    RequireShownResults({{"Interest for term", termInterest},
-                         {"Future value", values.Amount + termInterest},
-                         {"Annual percentage yield", apy}});
+    RequireShownResults({{CV_TR_NOOP("ValueLimits", "Interest for term"), termInterest},
+                         {CV_TR_NOOP("ValueLimits", "Future value"), values.Amount + termInterest},
+                         {CV_TR_NOOP("ValueLimits", "Annual percentage yield"), apy}});
     values.TermInterest = termInterest;
     values.EndValue = values.Amount + termInterest;
     values.DailyRate = static_cast<float>(dailyRate * 100);

@@ -15,12 +15,13 @@ TbufLoan::Shape TbufLoan::MakeShape() {
     TBufferShape<Rec, Opt> shape;
     std::vector<TFieldRow<Rec>> rows = LoanTermRows<Rec>(0, true);
     rows.push_back(FieldRow("oedPmt", TFieldKind::Money, &Rec::Payment, 3,
-                            "Per&iodic Payment?:", "PeriodicPayment", 11, SolvedFor::Payment,
+                            CV_TR_NOOP("CalculatorFields", "Per&iodic Payment?:"),
+                            "PeriodicPayment", 11, SolvedFor::Payment,
                             Entry(efUnknown | efHelpTextAfter)));
     rows = Joined(rows, LoanChoiceRows<Rec>(4, 5, 6, 7));
-    rows.push_back(
-        ResultRow("oedInterest", TFieldKind::Money, &Rec::TotalInterest, 8, "Interest For Term:"));
-    rows.push_back(CaptionRow<Rec>(9, "The assumed loan date is:"));
+    rows.push_back(ResultRow("oedInterest", TFieldKind::Money, &Rec::TotalInterest, 8,
+                             CV_TR_NOOP("CalculatorFields", "Interest For Term:")));
+    rows.push_back(CaptionRow<Rec>(9, CV_TR_NOOP("CalculatorFields", "The assumed loan date is:")));
     TakeRows(shape, std::move(rows));
     shape.OptionLabels = LoanOptionLabels();
     shape.Choices = LoanChoiceDefaults<Rec, Opt>();

@@ -5,7 +5,9 @@
 namespace calvora {
 
 TbufMortgageLoan::Shape TbufMortgageLoan::MakeShape() {
-    return PurchaseLoanShape({"oedPrice", 6290, "Pr&ice of Real Estate?:", "PriceValue", false});
+    return PurchaseLoanShape({"oedPrice", 6290,
+                              CV_TR_NOOP("CalculatorFields", "Pr&ice of Real Estate?:"),
+                              "PriceValue", false});
 }
 
 SolvedFor TbufMortgageLoan::Solve(TransferRec& values, TequLoanLessPctDown& equation,

@@ -14,18 +14,22 @@ using Opt = TLoanOptionsRec;
 TFieldRow<Rec> DownPaymentRow(bool given) {
     if (given)
         return FieldRow("oedDownPayment", TFieldKind::Money, &Rec::DownPayment, 1,
-                        "Do&wn Payment Amount?:", "DownPaymentValue", 6250, SolvedFor::None,
+                        CV_TR_NOOP("CalculatorFields", "Do&wn Payment Amount?:"),
+                        "DownPaymentValue", 6250, SolvedFor::None,
                         Entry(efUnknown | efNoNegatives));
     return ResultRow("oedDownPayment", TFieldKind::Money, &Rec::DownPayment, 1,
-                     "Do&wn Payment Amount?:", "DownPaymentValue", 6250);
+                     CV_TR_NOOP("CalculatorFields", "Do&wn Payment Amount?:"), "DownPaymentValue",
+                     6250);
 }
 TFieldRow<Rec> DownPercentRow(bool given) {
     TFieldRow<Rec> row =
         given ? FieldRow("oedDownPaymentPercentage", TFieldKind::Rate, &Rec::DownPercent, 12,
-                         "Down Payment Percent:", "DownPaymentPercentageValue", 6270,
-                         SolvedFor::None, Entry(efUnknown | efNoNegatives))
+                         CV_TR_NOOP("CalculatorFields", "Down Payment Percent:"),
+                         "DownPaymentPercentageValue", 6270, SolvedFor::None,
+                         Entry(efUnknown | efNoNegatives))
               : ResultRow("oedDownPaymentPercentage", TFieldKind::Rate, &Rec::DownPercent, 12,
-                          "Down Payment Percent:", "DownPaymentPercentageValue");
+                          CV_TR_NOOP("CalculatorFields", "Down Payment Percent:"),
+                          "DownPaymentPercentageValue");
     return PrintedAs(row, linefmt::Rate4);
 }
 
@@ -40,27 +44,32 @@ TBufferShape<Rec, Opt> PurchaseLoanShape(const TPurchaseLoanKind& kind) {
                  kind.PriceKey, kind.PriceHelpTopic, SolvedFor::None,
                  Entry(efUnknown | efNoNegatives)),
         cashDown ? DownPaymentRow(true) : DownPercentRow(true),
-        FieldRow("oedLoanAmount", TFieldKind::Money, &Rec::Amount, 2, "Amount of &Loan?:",
-                 "LoanAmountValue", 6, SolvedFor::None, Entry(efUnknown | efHelpTextAfter)),
+        FieldRow("oedLoanAmount", TFieldKind::Money, &Rec::Amount, 2,
+                 CV_TR_NOOP("CalculatorFields", "Amount of &Loan?:"), "LoanAmountValue", 6,
+                 SolvedFor::None, Entry(efUnknown | efHelpTextAfter)),
         PrintedAs(FieldRow("oedNumPeriods", TFieldKind::Count, &Rec::Periods, 3,
-                           "Number of Payments?:", "ScheduledPeriodValue", 10, SolvedFor::None,
-                           unknown),
+                           CV_TR_NOOP("CalculatorFields", "Number of Payments?:"),
+                           "ScheduledPeriodValue", 10, SolvedFor::None, unknown),
                   {"%-24s %16d", "\t%-24s\t%15d"}),
         PrintedAs(FieldRow("oedRate", TFieldKind::Rate, &Rec::AnnualRate, 9,
-                           "Annual Interest &Rate?:", "lRateText", 81, SolvedFor::None, unknown),
+                           CV_TR_NOOP("CalculatorFields", "Annual Interest &Rate?:"), "lRateText",
+                           81, SolvedFor::None, unknown),
                   linefmt::Rate4),
-        FieldRow("oedPmt", TFieldKind::Money, &Rec::Payment, 4, "Periodic P&ayment?:", "PmtValue",
-                 11, SolvedFor::None, Entry(efUnknown | efHelpTextAfter)),
+        FieldRow("oedPmt", TFieldKind::Money, &Rec::Payment, 4,
+                 CV_TR_NOOP("CalculatorFields", "Periodic P&ayment?:"), "PmtValue", 11,
+                 SolvedFor::None, Entry(efUnknown | efHelpTextAfter)),
     };
     rows = Joined(rows, LoanChoiceRows<Rec>(5, 6, 7, 10));
     rows.push_back(ResultRow("oedInterest", TFieldKind::Money, &Rec::TotalInterest, 8,
-                             "Total Interest:", "InterestValue"));
+                             CV_TR_NOOP("CalculatorFields", "Total Interest:"), "InterestValue"));
     rows.push_back(
         PrintedAs(ResultRow("oedTotalPrincipalInterest", TFieldKind::Money, &Rec::TotalPaid, 11,
-                            "Total Principal && Interest:", "TotalPrincipalInterestValue"),
+                            CV_TR_NOOP("CalculatorFields", "Total Principal && Interest:"),
+                            "TotalPrincipalInterestValue"),
                   {"%-24s %13.2m", "\t%-24s\t%13.2m"}));
     rows.push_back(cashDown ? DownPercentRow(false) : DownPaymentRow(false));
-    rows.push_back(CaptionRow<Rec>(13, "The assumed loan date is:"));
+    rows.push_back(
+        CaptionRow<Rec>(13, CV_TR_NOOP("CalculatorFields", "The assumed loan date is:")));
     TakeRows(shape, std::move(rows));
     shape.OptionLabels = LoanOptionLabels();
     shape.Choices = LoanChoiceDefaults<Rec, Opt>();

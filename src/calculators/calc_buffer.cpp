@@ -31,7 +31,7 @@ bool SelectChoice(ChoiceField& choice, std::int32_t index) {
 std::int16_t CheckedCount16(std::int32_t value) {
     if (value < std::numeric_limits<std::int16_t>::min() ||
         value > std::numeric_limits<std::int16_t>::max())
-        throw EConvertError(std::string(kOutOfRangeMessage));
+        throw EConvertError(OutOfRangeMessage());
     return static_cast<std::int16_t>(value);
 }
 

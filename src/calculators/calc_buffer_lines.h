@@ -2,6 +2,7 @@
 
 #include "calculators/calc_buffer_fields.h"
 #include "calculators/report_page.h"
+#include "finance/translation.h"
 #include "persistence/format_text.h"
 #include "persistence/regional_settings.h"
 
@@ -94,7 +95,28 @@ std::string FormatLine(std::string_view pattern, const std::vector<FormatArg>& a
 /// A label as printed and copied: its first "&" removed.
 std::string PrintedLabel(std::string_view label);
 
-/// The clipboard text: the title, a blank line, then one "\r\n"-ended line per value.
+/// The translation context of the calculators' field captions: the rows keep them in
+/// English (marked CV_TR_NOOP("CalculatorFields", ...)) and they are translated where shown.
+inline constexpr const char* kFieldCaptionContext = "CalculatorFields";
+
+/// A field caption in the interface language; English when no translator is installed.
+inline std::string ShownCaption(const std::string& caption) {
+    return TranslateText(kFieldCaptionContext, caption);
+}
+
+/// The arguments of one line: its label in the interface language as printed, then its values.
+template <class Rec>
+std::vector<FormatArg> LineArgs(const TReportLine<Rec>& line,
+                                const std::vector<std::string>& labels, const Rec& rec,
+                                const TCalcOutputStyle& style) {
+    std::vector<FormatArg> args{FormatArg(PrintedLabel(ShownCaption(labels.at(line.Label))))};
+    for (FormatArg& value : line.Values(rec, style))
+        args.push_back(std::move(value));
+    return args;
+}
+
+/// The clipboard text: the title, a blank line, then one "\r\n"-ended line per value; the
+/// captions in the interface language.
 template <class Rec>
 std::string BuildClipboardText(const std::vector<TReportLine<Rec>>& lines,
                                const std::vector<std::string>& labels, std::string_view title,
@@ -102,10 +124,7 @@ std::string BuildClipboardText(const std::vector<TReportLine<Rec>>& lines,
     std::string text(title);
     text += "\r\n\r\n";
     for (const TReportLine<Rec>& line : lines) {
-        std::vector<FormatArg> args{FormatArg(PrintedLabel(labels.at(line.Label)))};
-        for (FormatArg& value : line.Values(rec, style))
-            args.push_back(std::move(value));
-        text += FormatLine(line.Format.Clip, args, style.Regional);
+        text += FormatLine(line.Format.Clip, LineArgs(line, labels, rec, style), style.Regional);
         text += "\r\n";
     }
     return text;
@@ -125,12 +144,9 @@ std::vector<TReportPage> BuildCalculatorReport(const std::vector<TReportLine<Rec
                                                const TCalcOutputStyle& style, double centre) {
     return BuildReport({}, [&](TReportWriter& writer) {
         BeginCalculatorPage(writer, style, centre, title);
-        for (const TReportLine<Rec>& line : lines) {
-            std::vector<FormatArg> args{FormatArg(PrintedLabel(labels.at(line.Label)))};
-            for (FormatArg& value : line.Values(rec, style))
-                args.push_back(std::move(value));
-            writer.PrintLn(FormatLine(line.Format.Report, args, style.Regional));
-        }
+        for (const TReportLine<Rec>& line : lines)
+            writer.PrintLn(
+                FormatLine(line.Format.Report, LineArgs(line, labels, rec, style), style.Regional));
     });
 }
 

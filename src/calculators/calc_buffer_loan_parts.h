@@ -11,8 +11,11 @@ namespace calvora {
 
 /// Captions of the options page of the calculators with the four loan choices.
 inline std::vector<std::string> LoanOptionLabels() {
-    return {"Amorti&zing Method?:", "Payment &Method?:", "Compounding Perio&d?:",
-            "Payme&nt Period?:", "Annual &Rate?:"};
+    return {CV_TR_NOOP("CalculatorFields", "Amorti&zing Method?:"),
+            CV_TR_NOOP("CalculatorFields", "Payment &Method?:"),
+            CV_TR_NOOP("CalculatorFields", "Compounding Perio&d?:"),
+            CV_TR_NOOP("CalculatorFields", "Payme&nt Period?:"),
+            CV_TR_NOOP("CalculatorFields", "Annual &Rate?:")};
 }
 
 /// The loan choices with their local and global defaults: payment period,
@@ -44,13 +47,14 @@ std::vector<TFieldRow<Rec>> LoanTermRows(int firstLabel, bool solvable) {
     const auto solves = [solvable](SolvedFor value) { return solvable ? value : SolvedFor::None; };
     return {
         FieldRow("oedPV", TFieldKind::Money, &Rec::Amount, firstLabel,
-                 "&Amount of Loan?:", "lPVText", 6, solves(SolvedFor::Amount),
-                 Entry(solvable ? efUnknown | efNoNegatives : efNone)),
+                 CV_TR_NOOP("CalculatorFields", "&Amount of Loan?:"), "lPVText", 6,
+                 solves(SolvedFor::Amount), Entry(solvable ? efUnknown | efNoNegatives : efNone)),
         FieldRow("oedNumPmts", TFieldKind::Count, &Rec::Periods, firstLabel + 1,
-                 "&Total Periods? (#):", "lNumPmtsText", 97, solves(SolvedFor::Periods),
-                 Entry(unknown)),
+                 CV_TR_NOOP("CalculatorFields", "&Total Periods? (#):"), "lNumPmtsText", 97,
+                 solves(SolvedFor::Periods), Entry(unknown)),
         FieldRow("oedRate", TFieldKind::Rate, &Rec::AnnualRate, firstLabel + 2,
-                 "Annual &Rate?:", "lRateText", 81, solves(SolvedFor::Rate), Entry(unknown)),
+                 CV_TR_NOOP("CalculatorFields", "Annual &Rate?:"), "lRateText", 81,
+                 solves(SolvedFor::Rate), Entry(unknown)),
     };
 }
 
@@ -61,15 +65,16 @@ std::vector<TFieldRow<Rec>> LoanChoiceRows(int periodLabel, int compoundingLabel
                                            int amortLabel = -1) {
     std::vector<TFieldRow<Rec>> rows{
         FieldRow("cbxPYR", TFieldKind::Choice, &Rec::PaymentPeriod, periodLabel,
-                 "Payme&nt Period?:", "lPYRText", 16),
+                 CV_TR_NOOP("CalculatorFields", "Payme&nt Period?:"), "lPYRText", 16),
         FieldRow("cbxCmpPYR", TFieldKind::Choice, &Rec::Compounding, compoundingLabel,
-                 "Compounding Perio&d?:", "lCmpPYRText", 13),
+                 CV_TR_NOOP("CalculatorFields", "Compounding Perio&d?:"), "lCmpPYRText", 13),
         FieldRow("cbxPmtMthd", TFieldKind::Choice, &Rec::PaymentMethod, methodLabel,
-                 "Payment &Method?:", "lPmtMthdText", 25),
+                 CV_TR_NOOP("CalculatorFields", "Payment &Method?:"), "lPmtMthdText", 25),
     };
     if constexpr (requires { &Rec::AmortMethod; }) {
         rows.push_back(FieldRow("cbxAmortMthd", TFieldKind::Choice, &Rec::AmortMethod, amortLabel,
-                                "Amorti&zing Method?:", "lAmortMthdText", 12));
+                                CV_TR_NOOP("CalculatorFields", "Amorti&zing Method?:"),
+                                "lAmortMthdText", 12));
     }
     return rows;
 }

@@ -15,8 +15,10 @@ void TequLoan::StoreInputs(const TLoanInputs& inputs) {
     Periods = inputs.Periods;
     AnnualRate = inputs.AnnualRate;
     Payment = inputs.Payment;
-    RequireMoneyInputs({{"Amount of loan", Amount}, {"Periodic payment", Payment}});
-    RequirePercentInputs({{"Annual rate", PercentOfFraction(AnnualRate)}});
+    RequireMoneyInputs({{CV_TR_NOOP("ValueLimits", "Amount of loan"), Amount},
+                        {CV_TR_NOOP("ValueLimits", "Periodic payment"), Payment}});
+    RequirePercentInputs(
+        {{CV_TR_NOOP("ValueLimits", "Annual rate"), PercentOfFraction(AnnualRate)}});
 }
 
 TLoanResult TequLoan::Result() const {
@@ -43,11 +45,13 @@ void TequLoan::SolveLoan() {
     auto schedule = RunTwoEventLoan(Amount, Periods, Payment, SolvedFor, AnnualRate);
     m_events.Clear();
     const Extended solvedRate = schedule->AnnualRate();
-    RequireShownResults(
-        {{"Amount of loan", SolvedFor == SolvedFor::Amount ? schedule->Result() : Amount},
-         {"Annual rate", SolvedFor == SolvedFor::Rate ? PercentOfFraction(solvedRate) : 0},
-         {"Periodic payment", SolvedFor == SolvedFor::Payment ? schedule->Result() : Payment},
-         {"Total interest", schedule->TotalInterest()}});
+    RequireShownResults({{CV_TR_NOOP("ValueLimits", "Amount of loan"),
+                          SolvedFor == SolvedFor::Amount ? schedule->Result() : Amount},
+                         {CV_TR_NOOP("ValueLimits", "Annual rate"),
+                          SolvedFor == SolvedFor::Rate ? PercentOfFraction(solvedRate) : 0},
+                         {CV_TR_NOOP("ValueLimits", "Periodic payment"),
+                          SolvedFor == SolvedFor::Payment ? schedule->Result() : Payment},
+                         {CV_TR_NOOP("ValueLimits", "Total interest"), schedule->TotalInterest()}});
     switch (SolvedFor) {
     case SolvedFor::Amount:
         Amount = schedule->Result();
@@ -86,7 +90,8 @@ TDownPaymentResult TequLoanLessDownPayment::Calculate(const TDownPaymentInputs& 
     StoreInputs(inputs.Loan);
     Price = inputs.Price;
     DownPayment = inputs.DownPayment;
-    RequireMoneyInputs({{"Price", Price}, {"Down payment", DownPayment}});
+    RequireMoneyInputs({{CV_TR_NOOP("ValueLimits", "Price"), Price},
+                        {CV_TR_NOOP("ValueLimits", "Down payment"), DownPayment}});
     const Extended enteredDown = DownPayment;
     bool downAbovePrice = false;
     if (Price > 0 && DownPayment > 0) {
@@ -115,10 +120,10 @@ TDownPaymentResult TequLoanLessDownPayment::Calculate(const TDownPaymentInputs& 
     TotalPaid = TotalInterest + Amount;
     // Without a price there is nothing to take a percentage of.
     DownPercent = std::fabs(Price) < 0.01L ? 0 : RoundMoney(DownPayment / Price * 100, 1);
-    RequireShownResults({{"Price", Price},
-                         {"Down payment", DownPayment},
-                         {"Total principal and interest", TotalPaid},
-                         {"Down payment percent", DownPercent}});
+    RequireShownResults({{CV_TR_NOOP("ValueLimits", "Price"), Price},
+                         {CV_TR_NOOP("ValueLimits", "Down payment"), DownPayment},
+                         {CV_TR_NOOP("ValueLimits", "Total principal and interest"), TotalPaid},
+                         {CV_TR_NOOP("ValueLimits", "Down payment percent"), DownPercent}});
     return {Result(), Price, DownPayment, TotalPaid, DownPercent};
 }
 
@@ -126,7 +131,7 @@ TPctDownResult TequLoanLessPctDown::Calculate(const TPctDownInputs& inputs) {
     StoreInputs(inputs.Loan);
     Price = inputs.Price;
     DownFraction = inputs.DownFraction;
-    RequireMoneyInputs({{"Price", Price}});
+    RequireMoneyInputs({{CV_TR_NOOP("ValueLimits", "Price"), Price}});
     if (Price > 0 && DownFraction > 0) {
         Amount = Price - Price * DownFraction;
         if (Amount < 0) {
@@ -138,7 +143,8 @@ TPctDownResult TequLoanLessPctDown::Calculate(const TPctDownInputs& inputs) {
     if (std::fabs(Price) < 0.01 && DownFraction >= 1)
         RaiseCashScheduleError(1046, "down payment: price unknown with down fraction " +
                                          DetailValue(DownFraction) + " of 1 or more");
-    RequirePercentInputs({{"Down payment percent", PercentOfFraction(DownFraction)}});
+    RequirePercentInputs(
+        {{CV_TR_NOOP("ValueLimits", "Down payment percent"), PercentOfFraction(DownFraction)}});
     SolvePurchaseLoan();
 
     if (std::fabs(Price) < 0.01 && DownFraction > 0.0001)
@@ -147,10 +153,11 @@ TPctDownResult TequLoanLessPctDown::Calculate(const TPctDownInputs& inputs) {
         DownFraction = static_cast<double>(1 - Amount / Price);
     DownPayment = Price - Amount;
     TotalPaid = TotalInterest + Amount;
-    RequireShownResults({{"Price", Price},
-                         {"Down payment", DownPayment},
-                         {"Total principal and interest", TotalPaid},
-                         {"Down payment percent", PercentOfFraction(DownFraction)}});
+    RequireShownResults(
+        {{CV_TR_NOOP("ValueLimits", "Price"), Price},
+         {CV_TR_NOOP("ValueLimits", "Down payment"), DownPayment},
+         {CV_TR_NOOP("ValueLimits", "Total principal and interest"), TotalPaid},
+         {CV_TR_NOOP("ValueLimits", "Down payment percent"), PercentOfFraction(DownFraction)}});
     return {Result(), Price, DownFraction, DownPayment, TotalPaid};
 }
 

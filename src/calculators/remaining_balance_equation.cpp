@@ -36,14 +36,16 @@ TRemainingBalanceResult TequRemainingBalance::Calculate(const TRemainingBalanceI
     AnnualRate = inputs.AnnualRate;
     BalanceAfter = inputs.BalanceAfter;
     Payment = 0;
-    RequireMoneyInputs({{"Amount of loan", Amount}});
-    RequirePercentInputs({{"Annual rate", PercentOfFraction(AnnualRate)}});
+    RequireMoneyInputs({{CV_TR_NOOP("ValueLimits", "Amount of loan"), Amount}});
+    RequirePercentInputs(
+        {{CV_TR_NOOP("ValueLimits", "Annual rate"), PercentOfFraction(AnnualRate)}});
     Validate();
 
     auto schedule = RunTwoEventLoan(Amount, Periods, 0, SolvedFor::Payment, AnnualRate);
     const Extended balance = schedule->BalanceAt(BalanceAfter);
     m_events.Clear();
-    RequireShownResults({{"Periodic payment", schedule->Result()}, {"Remaining balance", balance}});
+    RequireShownResults({{CV_TR_NOOP("ValueLimits", "Periodic payment"), schedule->Result()},
+                         {CV_TR_NOOP("ValueLimits", "Remaining balance"), balance}});
     Payment = schedule->Result();
     Balance = balance;
     return {Payment, Balance};

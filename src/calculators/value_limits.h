@@ -1,14 +1,21 @@
 #pragma once
 
 #include "finance/financial_types.h"
+#include "finance/translation.h"
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace calvora {
 
-/// What a value that no field can hold is refused with.
-inline constexpr std::string_view kOutOfRangeMessage = "Value is not within required range";
+/// What a value that no field can hold is refused with (in English; shown through
+/// OutOfRangeMessage).
+inline constexpr std::string_view kOutOfRangeMessage =
+    CV_TR_NOOP("ValueLimits", "Value is not within required range");
+
+/// kOutOfRangeMessage in the interface language.
+std::string OutOfRangeMessage();
 
 /// Money amounts are taken below this magnitude: the nine integer digits of a
 /// money field.
@@ -17,7 +24,8 @@ inline constexpr Extended kMoneyInputLimit = 1e9L;
 /// integer digits of a rate field.
 inline constexpr Extended kPercentInputLimit = 100;
 
-/// A value under the name the user knows it by.
+/// A value under the name the user knows it by; names in the catalogue under the context
+/// "ValueLimits" are shown in the interface language.
 struct TNamedValue {
     std::string_view Name;
     Extended Value;
