@@ -17,7 +17,7 @@ constexpr std::size_t kMiB = std::size_t{1} << 20;
 // The large page size of x86-64 and of most arm64 kernels.
 constexpr std::size_t kLargePage = 2 * kMiB;
 // Below this the ordinary pages cost less than clearing whole large pages.
-constexpr std::size_t kSmallestRegion = 4 * kMiB;
+constexpr std::size_t kSmallestRegion = 2 * kMiB;
 // Under the allocator's ceiling (32 MiB) for serving blocks from the heap
 // instead of mappings of their own.
 constexpr std::size_t kLargestRegion = 24 * kMiB;
