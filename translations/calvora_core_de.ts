@@ -1303,6 +1303,17 @@ so viel wert wie der Nettodarlehensbetrag.</translation>
     </message>
 </context>
 <context>
+    <name>SystemFacts</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>%1 of %2 in KB</source>
+        <translation>%1 von %2 in KB</translation>
+    </message>
+</context>
+<context>
     <name>TfrmGlobalSettings</name>
     <message>
         <source>Points Are?:</source>

@@ -1,5 +1,7 @@
 #include "persistence/system_facts.h"
 
+#include "finance/translation.h"
+
 #include <charconv>
 #include <optional>
 
@@ -111,11 +113,13 @@ std::string GroupedWhole(std::uint64_t value, std::string_view separator) {
 }
 
 std::string FreeMemoryText(const TMemoryFacts& memory, std::string_view separator) {
+    // Shown in the about box, so in the user's language.
     if (!memory.Known) {
-        return "Unknown";
+        return TranslateText("SystemFacts", "Unknown");
     }
-    return GroupedWhole(memory.AvailableKB, separator) + " of " +
-           GroupedWhole(memory.TotalKB, separator) + " in KB";
+    return FillPlaceholders(
+        TranslateText("SystemFacts", "%1 of %2 in KB"),
+        {GroupedWhole(memory.AvailableKB, separator), GroupedWhole(memory.TotalKB, separator)});
 }
 
 std::uint64_t WholeMegabytes(std::uint64_t bytes) {

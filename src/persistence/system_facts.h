@@ -29,7 +29,7 @@ std::string ParseCpuModel(std::string_view text);
 std::string GroupedWhole(std::uint64_t value, std::string_view separator);
 
 /// "available of total in KB", each with thousands separators; "Unknown" when the
-/// memory is not known.
+/// memory is not known. In the user's language (TranslateText, context "SystemFacts").
 std::string FreeMemoryText(const TMemoryFacts& memory, std::string_view separator);
 
 /// Whole mebibytes (1,048,576 bytes each) in a number of bytes, rounded down.
