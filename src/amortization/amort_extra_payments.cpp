@@ -1,5 +1,6 @@
 #include "amortization/amort_extra_payments.h"
 
+#include "amortization/amort_texts.h"
 #include "finance/date_math.h"
 #include "finance/finance_errors.h"
 #include "finance/financial_lists.h"
@@ -29,23 +30,29 @@ int MonthIndex(TDateTime date) {
 } // namespace
 
 void CheckExtraPayment(const TAmortExtraPayment& extra, int number, TDateTime origination) {
-    const std::string which = "Extra payment " + std::to_string(number);
+    const std::string which = std::to_string(number);
+    // The message is shown, in the interface language; the detail stays for the log.
     const auto refuse = [&](const std::string& message, const std::string& detail) {
-        throw ECashScheduleException(which + message, 1046, Which(number) + detail);
+        throw ECashScheduleException(FillPlaceholders(message, {which}), 1046,
+                                     Which(number) + detail);
     };
     if (!(extra.Amount >= 0.01) || !std::isfinite(extra.Amount))
-        refuse(": the amount must be at least 0.01.", "amount " + DetailValue(extra.Amount));
+        refuse(
+            TranslateText("TbufSimpleAmort", "Extra payment %1: the amount must be at least 0.01."),
+            "amount " + DetailValue(extra.Amount));
     if (!(DayNumber(extra.Date) > DayNumber(origination)))
-        refuse(" is dated on or before the origination date.",
+        refuse(TranslateText("TbufSimpleAmort",
+                             "Extra payment %1 is dated on or before the origination date."),
                "date " + DetailValue(extra.Date) + " not after the origination date " +
                    DetailValue(origination));
     if (!extra.Recurring)
         return;
     if (extra.Frequency < fqWeekly || extra.Frequency > fqAnnually)
-        refuse(" must recur weekly to annually.",
+        refuse(TranslateText("TbufSimpleAmort", "Extra payment %1 must recur weekly to annually."),
                "frequency " + DetailValue(static_cast<int>(extra.Frequency)));
     if (extra.Count < 0 || extra.Count > INT16_MAX)
-        refuse(": the number of payments must be from 0 (until paid off) to 32767.",
+        refuse(TranslateText("TbufSimpleAmort", "Extra payment %1: the number of payments must "
+                                                "be from 0 (until paid off) to 32767."),
                "count " + DetailValue(extra.Count));
 }
 
@@ -175,25 +182,38 @@ TAmortExtraSavings CompareSchedules(const TAmortPayoff& without, const TAmortPay
 std::string DescribeExtraPayment(const TAmortExtraPayment& extra, std::string_view dateMask) {
     const std::string date = FormatDateText(extra.Date, dateMask);
     if (!extra.Recurring)
-        return "Once on " + date;
-    std::string text = ListText(PaymentFrequencyList(), extra.Frequency - 1) + " from " + date;
+        return FillPlaceholders(TranslateText("TbufSimpleAmort", "Once on %1"), {date});
+    const std::string period = ShownListText(PaymentFrequencyList(), extra.Frequency - 1);
     if (extra.Count == 0)
-        return text + " until paid off";
-    return text + ", " + std::to_string(extra.Count) + (extra.Count == 1 ? " time" : " times");
+        return FillPlaceholders(TranslateText("TbufSimpleAmort", "%1 from %2 until paid off"),
+                                {period, date});
+    const std::string count = std::to_string(extra.Count);
+    return FillPlaceholders(extra.Count == 1
+                                ? TranslateText("TbufSimpleAmort", "%1 from %2, %3 time")
+                                : TranslateText("TbufSimpleAmort", "%1 from %2, %3 times"),
+                            {period, date, count});
 }
 
 std::string MonthsText(std::int32_t months) {
     if (months <= 0)
-        return "none";
+        return TranslateText("TbufSimpleAmort", "none");
     const std::int32_t years = months / 12;
     const std::int32_t rest = months % 12;
-    std::string text;
-    if (years > 0)
-        text = std::to_string(years) + (years == 1 ? " year" : " years");
-    if (rest > 0)
-        text +=
-            (text.empty() ? "" : " ") + std::to_string(rest) + (rest == 1 ? " month" : " months");
-    return text;
+    const std::string y = std::to_string(years);
+    const std::string m = std::to_string(rest);
+    const std::string yearsText =
+        FillPlaceholders(years == 1 ? TranslateText("TbufSimpleAmort", "%1 year")
+                                    : TranslateText("TbufSimpleAmort", "%1 years"),
+                         {y});
+    const std::string monthsText =
+        FillPlaceholders(rest == 1 ? TranslateText("TbufSimpleAmort", "%1 month")
+                                   : TranslateText("TbufSimpleAmort", "%1 months"),
+                         {m});
+    if (years == 0)
+        return monthsText;
+    if (rest == 0)
+        return yearsText;
+    return yearsText + " " + monthsText;
 }
 
 } // namespace calvora

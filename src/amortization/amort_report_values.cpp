@@ -2,6 +2,7 @@
 
 #include "amortization/amort_extra_payments.h"
 #include "amortization/amort_simple_buffer.h"
+#include "amortization/amort_texts.h"
 #include "finance/financial_lists.h"
 #include "persistence/date_pattern.h"
 #include "persistence/format_text.h"
@@ -12,17 +13,6 @@
 namespace calvora {
 
 namespace {
-
-// A caption as printed: its first "&" and its first "?" removed.
-std::string Caption(std::string_view text) {
-    std::string caption(text);
-    for (char mark : {'&', '?'}) {
-        const std::size_t at = caption.find(mark);
-        if (at != std::string::npos)
-            caption.erase(at, 1);
-    }
-    return caption;
-}
 
 // "City, ST" from a city and a state, each part only when given.
 std::string CityAndState(std::string_view city, std::string_view state) {
@@ -59,9 +49,11 @@ std::string BorrowerName(const TAccountInfo& account) {
     return Trim(name);
 }
 
-// Either a choice's shown text or, when the window left it empty, its list's row.
+// A choice's row as the interface language shows it, or its text when the row is not one
+// of the list's.
 std::string ChoiceText(const ChoiceField& choice, const std::vector<std::string>& list) {
-    return choice.Text.empty() ? ListText(list, choice.Index) : choice.Text;
+    const bool inList = choice.Index >= 0 && choice.Index < static_cast<int>(list.size());
+    return inList ? ShownListText(list, choice.Index) : choice.Text;
 }
 
 void FillLoanValues(const TbufSimpleAmort& buffer, TReportAmortization& report) {
@@ -69,22 +61,35 @@ void FillLoanValues(const TbufSimpleAmort& buffer, TReportAmortization& report) 
     const TcalcAmortSimpleTransferRec& values = buffer.Transfer();
     const TAmortCarriedSettings& carried = buffer.CarriedSettings();
 
-    report.Set("Amount of Loan", Caption("&Amount of Loan?:"));
-    report.Set("Initial Periods", Caption("Initial &Periods? (#):"));
-    report.Set("Annual Rate", Caption("Annual &Rate?:"));
-    report.Set("Periodic Payment", Caption("Per&iodic Payment?:"));
-    report.Set("Origination Date", Caption("Ori&gination Date?:"));
-    report.Set("1st Payment Date", Caption("1&st Payment Date?:"));
-    report.Set("Payment Period", Caption("Payme&nt Period?:"));
-    report.Set("Compounding Period", Caption("Compounding Perio&d?:"));
-    report.Set("Points", Caption("Poin&ts?:"));
-    report.Set("Amortizing Method", Caption("Amorti&zing Method?:"));
-    report.Set("Rate Basis", Caption("Days In Year?:"));
-    report.Set("Loan Acceleration Method", Caption("Loan Acceleration Method?:"));
-    report.Set("Weekend Adjustment Method", Caption("Weekend Adjustment Method?:"));
-    report.Set("Last Period Adjusting Method", Caption("Last Period Adjusting Method?:"));
-    report.Set("Apply US Rule", Caption("Apply US Rule?:"));
-    report.Set("Last Day of Month Adjustment", Caption("Last Day of Month Adjustment?:"));
+    report.Set("Amount of Loan",
+               PrintedCaption(TranslateText("TbufSimpleAmort", "&Amount of Loan?:")));
+    report.Set("Initial Periods",
+               PrintedCaption(TranslateText("TbufSimpleAmort", "Initial &Periods? (#):")));
+    report.Set("Annual Rate", PrintedCaption(TranslateText("TbufSimpleAmort", "Annual &Rate?:")));
+    report.Set("Periodic Payment",
+               PrintedCaption(TranslateText("TbufSimpleAmort", "Per&iodic Payment?:")));
+    report.Set("Origination Date",
+               PrintedCaption(TranslateText("TbufSimpleAmort", "Ori&gination Date?:")));
+    report.Set("1st Payment Date",
+               PrintedCaption(TranslateText("TbufSimpleAmort", "1&st Payment Date?:")));
+    report.Set("Payment Period",
+               PrintedCaption(TranslateText("TbufSimpleAmort", "Payme&nt Period?:")));
+    report.Set("Compounding Period",
+               PrintedCaption(TranslateText("TbufSimpleAmort", "Compounding Perio&d?:")));
+    report.Set("Points", PrintedCaption(TranslateText("TbufSimpleAmort", "Poin&ts?:")));
+    report.Set("Amortizing Method",
+               PrintedCaption(TranslateText("TbufSimpleAmort", "Amorti&zing Method?:")));
+    report.Set("Rate Basis", PrintedCaption(TranslateText("TbufSimpleAmort", "Days In Year?:")));
+    report.Set("Loan Acceleration Method",
+               PrintedCaption(TranslateText("TbufSimpleAmort", "Loan Acceleration Method?:")));
+    report.Set("Weekend Adjustment Method",
+               PrintedCaption(TranslateText("TbufSimpleAmort", "Weekend Adjustment Method?:")));
+    report.Set("Last Period Adjusting Method",
+               PrintedCaption(TranslateText("TbufSimpleAmort", "Last Period Adjusting Method?:")));
+    report.Set("Apply US Rule",
+               PrintedCaption(TranslateText("TbufSimpleAmort", "Apply US Rule?:")));
+    report.Set("Last Day of Month Adjustment",
+               PrintedCaption(TranslateText("TbufSimpleAmort", "Last Day of Month Adjustment?:")));
 
     report.Set("Amount of Loan Value", FormatText("%14.2m", {values.Amount}, regional));
     report.Set("Initial Periods Value", FormatText("%d", {values.Periods}, regional));
@@ -98,17 +103,18 @@ void FillLoanValues(const TbufSimpleAmort& buffer, TReportAmortization& report) 
     report.Set("Compounding Period Value",
                ChoiceText(values.Compounding, CompoundingFrequencyList()));
     report.Set("Points Value", FormatText("%.2n", {values.Points}, regional));
-    report.Set("Amortizing Method Value", ListText(AmortizationMethodList(), buffer.AmortMethod()));
-    report.Set("Rate Basis Value", ListText(YearLengthList(), buffer.YearLength()));
+    report.Set("Amortizing Method Value",
+               ShownListText(AmortizationMethodList(), buffer.AmortMethod()));
+    report.Set("Rate Basis Value", ShownListText(YearLengthList(), buffer.YearLength()));
     report.Set("Loan Acceleration Method Value",
-               ListText(AccelerationMethodList(), carried.Acceleration));
+               ShownListText(AccelerationMethodList(), carried.Acceleration));
     report.Set("Weekend Adjustment Method Val",
-               ListText(WeekendAdjustmentList(), carried.WeekendAdjustment));
+               ShownListText(WeekendAdjustmentList(), carried.WeekendAdjustment));
     report.Set("Last Period Adjusting Method Val",
-               ListText(RoundingMethodList(), carried.RoundingMethod));
-    report.Set("Apply US Rule Value", ListText(FalseTrueList(), carried.ApplyUSRule ? 1 : 0));
+               ShownListText(RoundingMethodList(), carried.RoundingMethod));
+    report.Set("Apply US Rule Value", ShownListText(FalseTrueList(), carried.ApplyUSRule ? 1 : 0));
     report.Set("Last Day of Month Adjustment Value",
-               ListText(LastDayOfMonthAdjustmentList(), carried.MonthEndAdjustment));
+               ShownListText(LastDayOfMonthAdjustmentList(), carried.MonthEndAdjustment));
 }
 
 void FillCarriedFigures(const TbufSimpleAmort& buffer, TReportAmortization& report) {
@@ -116,18 +122,20 @@ void FillCarriedFigures(const TbufSimpleAmort& buffer, TReportAmortization& repo
     const TAmortCarriedFigures& figures = buffer.CarriedFigures();
     // The caption promises an amount, so the amount is what is printed beside it.
     if (figures.BalloonPeriod != 0 || figures.BalloonPayment != 0) {
-        report.Set("BalloonPeriodText", "Balloon Payment Amount:");
+        report.Set("BalloonPeriodText",
+                   TranslateText("TbufSimpleAmort", "Balloon Payment Amount:"));
         if (figures.BalloonPayment > 0)
             report.Set("BalloonPeriodValue",
                        FormatText("%14.2m", {figures.BalloonPayment}, regional));
     }
     if (figures.OneTimeFees != 0) {
-        report.Set("OneTimeFeeText", "Total One Time Fees:");
+        report.Set("OneTimeFeeText", TranslateText("TbufSimpleAmort", "Total One Time Fees:"));
         if (figures.OneTimeFees > 0)
             report.Set("OneTimeFeeValue", FormatText("%14.2m", {figures.OneTimeFees}, regional));
     }
     if (figures.InitialInterestOnlyPeriods != 0) {
-        report.Set("IntOnlyPeriodsText", "Number of Initial Interest Only Periods:");
+        report.Set("IntOnlyPeriodsText",
+                   TranslateText("TbufSimpleAmort", "Number of Initial Interest Only Periods:"));
         if (figures.InitialInterestOnlyPeriods >= 1)
             report.Set("IntOnlyPeriodsValue",
                        FormatText("%d", {figures.InitialInterestOnlyPeriods}, regional));
@@ -144,13 +152,17 @@ void SetWhenGiven(TReportAmortization& report, std::string_view captionName,
 }
 
 void FillLoanDetails(const TLoanRec& loan, TReportAmortization& report) {
-    SetWhenGiven(report, "Collateral", "Collateral:", "Collateral Value", loan.Collateral);
-    SetWhenGiven(report, "Add Collateral", "Additional Collateral:", "Add Collateral Value",
+    SetWhenGiven(report, "Collateral", TranslateText("TbufSimpleAmort", "Collateral:"),
+                 "Collateral Value", loan.Collateral);
+    SetWhenGiven(report, "Add Collateral",
+                 TranslateText("TbufSimpleAmort", "Additional Collateral:"), "Add Collateral Value",
                  loan.OtherCollateral);
-    SetWhenGiven(report, "BlockNo", "Block No:", "BlockNo Value", loan.BlockNo);
-    SetWhenGiven(report, "LotNo", "Lot No:", "LotNo Value", loan.LotNo);
-    SetWhenGiven(report, "Property Address", "Property Address:", "Property Address Value",
-                 loan.PropertyAddress);
+    SetWhenGiven(report, "BlockNo", TranslateText("TbufSimpleAmort", "Block No:"), "BlockNo Value",
+                 loan.BlockNo);
+    SetWhenGiven(report, "LotNo", TranslateText("TbufSimpleAmort", "Lot No:"), "LotNo Value",
+                 loan.LotNo);
+    SetWhenGiven(report, "Property Address", TranslateText("TbufSimpleAmort", "Property Address:"),
+                 "Property Address Value", loan.PropertyAddress);
     std::string place = CityAndState(loan.City, loan.State);
     if (!Blank(loan.Zip))
         place += " " + loan.Zip;
@@ -159,10 +171,12 @@ void FillLoanDetails(const TLoanRec& loan, TReportAmortization& report) {
 
 void FillBorrower(const TAccountInfo& account, const TLoanRec& loan, TReportAmortization& report) {
     const std::string name = BorrowerName(account);
-    report.Set("Prepared For", "Prepared For:");
+    report.Set("Prepared For", TranslateText("TbufSimpleAmort", "Prepared For:"));
     report.Set("Prepared For Value", name);
-    report.Set("Prepared For1", "Prepared For:  " + name);
-    SetWhenGiven(report, "Business", "Business:", "Business value", account.Business);
+    report.Set("Prepared For1",
+               FillPlaceholders(TranslateText("TbufSimpleAmort", "Prepared For:  %1"), {name}));
+    SetWhenGiven(report, "Business", TranslateText("TbufSimpleAmort", "Business:"),
+                 "Business value", account.Business);
     report.Set("Address Value", Trim(account.Address1));
     report.Set("Address Value2", Trim(account.Address2));
     report.Set("Address Value3", CityAndState(account.City, account.State));
@@ -171,22 +185,23 @@ void FillBorrower(const TAccountInfo& account, const TLoanRec& loan, TReportAmor
     for (std::string_view part :
          {"Address Value", "Address Value2", "Address Value3", "Address Value4"})
         if (!Blank(report.Value(part).value_or("")))
-            report.Set("Address", "Address:");
+            report.Set("Address", TranslateText("TbufSimpleAmort", "Address:"));
     const std::string& country = Blank(account.Country) ? loan.Country : account.Country;
     if (!Blank(country)) {
-        report.Set("country", "Country:");
+        report.Set("country", TranslateText("TbufSimpleAmort", "Country:"));
         report.Set("country Value", Trim(country));
         report.Set("Address Value5", Trim(country));
     }
     if (PhoneGiven(account.Phone1)) {
-        report.Set("Phone One", "Phone 1:");
+        report.Set("Phone One", TranslateText("TbufSimpleAmort", "Phone 1:"));
         report.Set("Phone One Value", Trim(account.Phone1));
     }
     if (PhoneGiven(account.Phone2)) {
-        report.Set("Phone Two", "Phone 2:");
+        report.Set("Phone Two", TranslateText("TbufSimpleAmort", "Phone 2:"));
         report.Set("Phone Two Value", Trim(account.Phone2));
     }
-    SetWhenGiven(report, "Ext", Caption("E&xt:"), "Ext Value", account.Extension);
+    SetWhenGiven(report, "Ext", PrintedCaption(TranslateText("TbufSimpleAmort", "E&xt:")),
+                 "Ext Value", account.Extension);
 }
 
 } // namespace
@@ -208,7 +223,7 @@ TAmortReportAdditions AmortizationReportAdditions(const TbufSimpleAmort& buffer)
     const TRegionalSettings& regional = buffer.Regional();
     const auto money = [&](Extended value) { return FormatText("%.2m", {value}, regional); };
     if (const auto apr = buffer.AnnualPercentageRate()) {
-        additions.AprCaption = "Annual Percentage Rate:";
+        additions.AprCaption = TranslateText("TbufSimpleAmort", "Annual Percentage Rate:");
         additions.AprValue = FormatText("%.4f", {*apr}, regional);
     }
     for (const TAmortExtraPayment& extra : buffer.ExtraPayments())
@@ -219,13 +234,16 @@ TAmortReportAdditions AmortizationReportAdditions(const TbufSimpleAmort& buffer)
     const TAmortExtraSavings& s = *buffer.Savings();
     const auto date = [&](TDateTime day) { return FormatDateText(day, buffer.DateMask()); };
     additions.Savings = {
-        {"", "Without Extras", "With Extras"},
-        {"Payoff Date:", date(s.Without.PayoffDate), date(s.With.PayoffDate)},
-        {"Number of Payments:", std::to_string(s.Without.Payments),
-         std::to_string(s.With.Payments)},
-        {"Total Interest:", money(s.Without.TotalInterest), money(s.With.TotalInterest)},
-        {"Interest Saved:", "", money(s.InterestSaved)},
-        {"Time Saved:", "", MonthsText(s.MonthsSaved)},
+        {"", TranslateText("TbufSimpleAmort", "Without Extras"),
+         TranslateText("TbufSimpleAmort", "With Extras")},
+        {TranslateText("TbufSimpleAmort", "Payoff Date:"), date(s.Without.PayoffDate),
+         date(s.With.PayoffDate)},
+        {TranslateText("TbufSimpleAmort", "Number of Payments:"),
+         std::to_string(s.Without.Payments), std::to_string(s.With.Payments)},
+        {TranslateText("TbufSimpleAmort", "Total Interest:"), money(s.Without.TotalInterest),
+         money(s.With.TotalInterest)},
+        {TranslateText("TbufSimpleAmort", "Interest Saved:"), "", money(s.InterestSaved)},
+        {TranslateText("TbufSimpleAmort", "Time Saved:"), "", MonthsText(s.MonthsSaved)},
     };
     return additions;
 }
@@ -235,23 +253,26 @@ void FillAmortizationReport(TbufSimpleAmort& buffer, const TAmortReportContext& 
     report.Clear();
     report.SetFormats(buffer.Regional(), buffer.DateMask());
 
-    report.Set("PeriodCap", "#/Yr");
-    report.Set("DateCap", "Date");
-    report.Set("PaymentCap", "Payment");
-    report.Set("PrincipalCap", "Principal");
-    report.Set("IntCap", "Interest");
-    report.Set("BalanceCap", "Balance");
+    report.Set("PeriodCap", TranslateText("TbufSimpleAmort", "#/Yr"));
+    report.Set("DateCap", TranslateText("TbufSimpleAmort", "Date"));
+    report.Set("PaymentCap", TranslateText("TbufSimpleAmort", "Payment"));
+    report.Set("PrincipalCap", TranslateText("TbufSimpleAmort", "Principal"));
+    report.Set("IntCap", TranslateText("TbufSimpleAmort", "Interest"));
+    report.Set("BalanceCap", TranslateText("TbufSimpleAmort", "Balance"));
     report.Set("Amortization Schedule", buffer.Title());
     report.Set("Amortization Schedule Page", buffer.Title());
-    report.Set("Page Caption", "Page:");
-    report.Set("Annual Total:", "Annual Total:");
-    report.Set("Running Total:", "Running Total:");
+    report.Set("Page Caption", TranslateText("TbufSimpleAmort", "Page:"));
+    report.Set("Annual Total:", TranslateText("TbufSimpleAmort", "Annual Total:"));
+    report.Set("Running Total:", TranslateText("TbufSimpleAmort", "Running Total:"));
 
     FillLoanValues(buffer, report);
-    report.Set("Prepared on", "Prepared On: " + FormatDateText(context.Today, buffer.DateMask()));
-    report.Set("Prepared By", "Prepared By:");
+    report.Set("Prepared on", FillPlaceholders(TranslateText("TbufSimpleAmort", "Prepared On: %1"),
+                                               {FormatDateText(context.Today, buffer.DateMask())}));
+    report.Set("Prepared By", TranslateText("TbufSimpleAmort", "Prepared By:"));
     report.Set("Prepared By Value", context.Preparer);
-    report.Set("Prepared By1", "Prepared By:  " + context.Preparer);
+    report.Set(
+        "Prepared By1",
+        FillPlaceholders(TranslateText("TbufSimpleAmort", "Prepared By:  %1"), {context.Preparer}));
     FillCarriedFigures(buffer, report);
     if (context.DetailsWanted) {
         FillLoanDetails(buffer.LoanRec(), report);

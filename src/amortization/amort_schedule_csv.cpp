@@ -2,6 +2,7 @@
 
 #include "finance/date_math.h"
 #include "finance/finance_errors.h"
+#include "finance/translation.h"
 
 #include <algorithm>
 #include <charconv>
@@ -99,14 +100,16 @@ constexpr std::size_t kCsvChunk = 1 << 16;
 
 std::string PlainMoney(Extended value) {
     if (!std::isfinite(value))
-        throw ECalvoraError("The calculation gave no finite result.");
+        throw ECalvoraError(
+            TranslateText("TbufSimpleAmort", "The calculation gave no finite result."));
     if (std::fabs(value) < 0.005L)
         value = 0;
     char text[64];
     const auto [end, ec] =
         std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
     if (ec != std::errc())
-        throw ECalvoraError("The calculation gave a result too large to show.");
+        throw ECalvoraError(
+            TranslateText("TbufSimpleAmort", "The calculation gave a result too large to show."));
     return std::string(text, end);
 }
 

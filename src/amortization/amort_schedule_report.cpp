@@ -1,6 +1,7 @@
 #include "amortization/amort_schedule_report.h"
 
 #include "amortization/amort_simple_buffer.h"
+#include "amortization/amort_texts.h"
 #include "calculators/report_text_renderer.h"
 #include "finance/financial_lists.h"
 #include "persistence/date_pattern.h"
@@ -251,7 +252,7 @@ void DetailsBlocks(TSchedulePages& pages) {
 void ExtrasBlock(TSchedulePages& pages, const TAmortReportAdditions& additions) {
     if (additions.Extras.empty())
         return;
-    pages.Left("Extra Payments:", kLeft, true);
+    pages.Left(TranslateText("TbufSimpleAmort", "Extra Payments:"), kLeft, true);
     pages.Skip();
     for (const auto& [amount, description] : additions.Extras) {
         pages.Right(amount, kLeft + 14 / 12.0);

@@ -5,6 +5,7 @@
 #include "calculators/loan_equation_base.h"
 #include "finance/finance_errors.h"
 #include "finance/financial_lists.h"
+#include "finance/translation.h"
 #include "schedule/schedule_factory.h"
 
 #include <cmath>
@@ -34,16 +35,16 @@ void TbufSimpleAmort::SetFormats(const TRegionalSettings& regional, const std::s
 void TbufSimpleAmort::InitTransfer() {
     m_transfer = {};
     auto& labels = m_transfer.Labels;
-    labels[0] = "&Amount of Loan?:";
-    labels[1] = "Initial &Periods? (#):";
-    labels[2] = "Annual &Rate?:";
-    labels[3] = "Ori&gination Date?:";
-    labels[4] = "1&st Payment Date?:";
-    labels[5] = "Payme&nt Period?:";
-    labels[6] = "Compounding Perio&d?:";
-    labels[7] = "Poin&ts?:";
-    labels[8] = "Annual Totals:";
-    labels[12] = "Running Totals:";
+    labels[0] = CV_TR_NOOP("TbufSimpleAmort", "&Amount of Loan?:");
+    labels[1] = CV_TR_NOOP("TbufSimpleAmort", "Initial &Periods? (#):");
+    labels[2] = CV_TR_NOOP("TbufSimpleAmort", "Annual &Rate?:");
+    labels[3] = CV_TR_NOOP("TbufSimpleAmort", "Ori&gination Date?:");
+    labels[4] = CV_TR_NOOP("TbufSimpleAmort", "1&st Payment Date?:");
+    labels[5] = CV_TR_NOOP("TbufSimpleAmort", "Payme&nt Period?:");
+    labels[6] = CV_TR_NOOP("TbufSimpleAmort", "Compounding Perio&d?:");
+    labels[7] = CV_TR_NOOP("TbufSimpleAmort", "Poin&ts?:");
+    labels[8] = CV_TR_NOOP("TbufSimpleAmort", "Annual Totals:");
+    labels[12] = CV_TR_NOOP("TbufSimpleAmort", "Running Totals:");
 
     const TDateTime today = TodayDate();
     m_transfer.OriginationDate = today;

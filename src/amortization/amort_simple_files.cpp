@@ -1,5 +1,6 @@
 #include "amortization/amort_extra_payments.h"
 #include "amortization/amort_simple_buffer.h"
+#include "amortization/amort_texts.h"
 #include "finance/finance_errors.h"
 #include "finance/financial_lists.h"
 #include "persistence/ostrand_xml_classes.h"
@@ -86,8 +87,10 @@ bool TbufSimpleAmort::LoadFile(const std::filesystem::path& path) {
         return false;
     }
     if (!FitsTheTool(values, loan)) {
-        m_fileProblem = "\"" + path.string() +
-                        "\": a payment period, compounding or method the tool does not have";
+        m_fileProblem = FillPlaceholders(
+            TranslateText("TbufSimpleAmort",
+                          "\"%1\": a payment period, compounding or method the tool does not have"),
+            {path.string()});
         return false;
     }
     for (std::size_t i = 0; i < extras.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "amortization/amort_simple_buffer.h"
 #include "finance/financial_lists.h"
+#include "finance/translation.h"
 
 namespace calvora {
 
@@ -28,9 +29,14 @@ void TbufSimpleAmort::CopyValues(const TcalcAmortSimpleTransferRec& source) {
 
 void TbufSimpleAmort::InitOptions() {
     TcalcAmortSimpleOptionsTransferRec options;
-    options.Labels = {
-        "Annual &Rate?:",        "Points?:",        "Amorti&zing Method?:", "Payme&nt Period?:",
-        "Compounding Perio&d?:", "Days Per Year?:", "&Points Paid How?:"};
+    // English keys, shown through the tool's catalogue.
+    options.Labels = {CV_TR_NOOP("TbufSimpleAmort", "Annual &Rate?:"),
+                      CV_TR_NOOP("TbufSimpleAmort", "Points?:"),
+                      CV_TR_NOOP("TbufSimpleAmort", "Amorti&zing Method?:"),
+                      CV_TR_NOOP("TbufSimpleAmort", "Payme&nt Period?:"),
+                      CV_TR_NOOP("TbufSimpleAmort", "Compounding Perio&d?:"),
+                      CV_TR_NOOP("TbufSimpleAmort", "Days Per Year?:"),
+                      CV_TR_NOOP("TbufSimpleAmort", "&Points Paid How?:")};
     options.DefaultAmortMethod = Choice(AmortizationMethodList(), amNormal);
     options.DefaultPaymentPeriod = Choice(PaymentFrequencyList(), PaymentFrequencyIndex(fqMonthly));
     options.DefaultCompounding =
@@ -38,11 +44,14 @@ void TbufSimpleAmort::InitOptions() {
     options.DefaultYearLength = Choice(YearLengthList(), 0);
     options.DefaultPointsPaid = Choice(PointsPaidList(), 1);
     options.Notes = {
-        "Please note: Like all option pages, these setting control the calculator's STARTING "
-        "values only. So after",
-        "making a change here, you'll have to close the calculator and restart it. If you want "
-        "to change a setting for",
-        "the CURRENT calculation, then please go to menu choice {Preferences} {Loan Settings}."};
+        CV_TR_NOOP("TbufSimpleAmort",
+                   "Please note: Like all option pages, these setting control the calculator's "
+                   "STARTING values only. So after"),
+        CV_TR_NOOP("TbufSimpleAmort",
+                   "making a change here, you'll have to close the calculator and restart it. If "
+                   "you want to change a setting for"),
+        CV_TR_NOOP("TbufSimpleAmort", "the CURRENT calculation, then please go to menu choice "
+                                      "{Preferences} {Loan Settings}.")};
     m_options = std::move(options);
 }
 
