@@ -87,7 +87,7 @@ Die angeforderte Periode gibt es nicht.</translation>
     </message>
     <message>
         <source>Dates out of sequence.</source>
-        <translation>Die Daten sind nicht in zeitlicher Reihenfolge.</translation>
+        <translation>Die Datumsangaben sind nicht in zeitlicher Reihenfolge.</translation>
     </message>
     <message>
         <source>Illegal zero value or too many zero values entered.<byte value="xd"/>
@@ -233,7 +233,7 @@ wenn lineare Bruchtage gewählt sind.</translation>
     </message>
     <message>
         <source>Too many prepaid days or dates are out of order.</source>
-        <translation>Zu viele vorausbezahlte Tage, oder die Daten sind nicht in zeitlicher Reihenfolge.</translation>
+        <translation>Zu viele vorausbezahlte Tage, oder die Datumsangaben sind nicht in zeitlicher Reihenfolge.</translation>
     </message>
     <message>
         <source>Can&apos;t calculate unknown rate. Maximum number of periods reached.</source>
