@@ -10,8 +10,8 @@
 #include "calculators/buf_mortgage_loan.h"
 #include "calculators/buf_remaining_balance.h"
 #include "calculators/value_limits.h"
-#include "persistence/number_text.h"
 #include "finance/translation.h"
+#include "persistence/number_text.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -67,7 +67,9 @@ void ExpectEveryCaptionTranslated() {
     for (std::size_t i = 2; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i].front(), '[') << lines[i];
         EXPECT_NE(lines[i].find(']'), std::string::npos) << lines[i];
-        EXPECT_EQ(lines[i].find('&'), lines[i].find("&&")) << lines[i];
+        // The accelerator's "&" is gone ("&&" prints as "&").
+        const std::size_t amp = lines[i].find('&');
+        EXPECT_TRUE(amp == std::string::npos || lines[i][amp + 1] == ' ') << lines[i];
     }
     // The report prints the same captions.
     const std::string report = CalculatorReportText<Buf>(rec, "Title 1");
