@@ -1,11 +1,13 @@
 // The refinance window driven as a user would: the five steps to the verdict, the figures
 // and the benefit chart, its data files (saved, reopened as from the command line, refused,
 // failing the analysis), printing to PDF, copying, and the questions before losing edits.
+#include "accelerator_test_support.h"
 #include "app/refinance/refinance_figures_model.h"
 #include "app/refinance/refinance_options_page.h"
 #include "app/refinance/refinance_results_page.h"
 #include "app/refinance/refinance_window.h"
 #include "app/shell/app_context.h"
+#include "app/shell/app_language.h"
 #include "app/shell/help_catalog.h"
 #include "app/shell/help_router.h"
 #include "app/widgets/num_edit.h"
@@ -17,8 +19,10 @@
 #include <QChart>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -81,6 +85,25 @@ QString Figure(TadvRefinance& window, const QString& label) {
         if (model.data(model.index(row, 0)).toString() == label)
             return model.data(model.index(row, 1)).toString();
     return {};
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString BreakEvenName(TadvRefinance& window) {
+    for (QAbstractSeries* series : window.results().chart()->series())
+        if (qobject_cast<QScatterSeries*>(series) != nullptr)
+            return series->name();
+    return {};
+}
+
+// Installs the program's catalogues of a language and lets the windows take their texts.
+void Speak(TAppLanguage& language, const char* code) {
+    QVERIFY(language.apply(QString::fromLatin1(code)));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCoreApplication::processEvents();
 }
 
 void WriteBytes(const QString& path, const QByteArray& bytes) {
@@ -535,6 +558,112 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("Refinance Adviser 1"));
         QCOMPARE(Number(*window, "oedCurrentBalance")->value(), 0.0);
         QVERIFY(Narrative(*window).isEmpty());
+    }
+
+    // The whole window in German after a language change, and English again after the next:
+    // the texts expected are those of the German catalogue.
+    void aLanguageChangeRetranslatesTheWindow() {
+        auto window = calculated();
+        window->showPage(TadvRefinance::GeneralPage);
+        List(*window, "cbxInvestDifference")->setCurrentIndex(1); // not sent: no Calc since
+        window->showPage(TadvRefinance::ResultsPage);
+        TAppLanguage language;
+        Speak(language, "de");
+        auto* tabs = window->pages();
+        const QString germanTabs[] = {"Allgemeine Angaben", "Bisheriges Darlehen", "Neues Darlehen",
+                                      "Ergebnisse", "Optionen"};
+        for (int i = 0; i < TadvRefinance::kPageCount; ++i)
+            QCOMPARE(tabs->tabText(i), germanTabs[i]);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Umschuldungsberater 1"));
+        QCOMPARE(window->findChild<QPushButton*>("btnPrior")->text(), QStringLiteral("&Zurück"));
+        QCOMPARE(window->findChild<QPushButton*>("btnCopy")->text(), QStringLiteral("Kop&ieren"));
+        QCOMPARE(window->navigateAction(TadvRefinance::ResultsPage)->text(),
+                 QStringLiteral("&Erläuterung"));
+        QCOMPARE(window->findChild<QMenuBar*>()->actions().first()->text(),
+                 QStringLiteral("&Datei"));
+        bool assetCaption = false;
+        for (QLabel* label : window->findChildren<QLabel*>())
+            assetCaption |= label->buddy() == Name(*window, "edtAssetName") &&
+                            label->text() == QStringLiteral("&Finanziertes Objekt?:");
+        QVERIFY(assetCaption);
+        QComboBox* points = List(*window, "cbxPointsAre");
+        QCOMPARE(points->itemText(1), QStringLiteral("Mitgetilgt"));
+        QCOMPARE(List(*window, "cbxInvestDifference")->currentIndex(), 1); // the unsent row stays
+
+        const QString narrative = Narrative(*window);
+        QVERIFY2(narrative.contains(QStringLiteral("Wenn Sie nach 10 Jahren verkaufen")),
+                 qPrintable(narrative));
+        QVERIFY(narrative.contains(QStringLiteral("Fazit? Ihre gesamte Netto-ERSPARNIS")));
+        QVERIFY(!narrative.contains(QStringLiteral("Bottom line?")));
+        QCOMPARE(Figure(*window, QStringLiteral("Amortisationszeitpunkt")),
+                 QStringLiteral("Monat 28"));
+        QCOMPARE(window->results()
+                     .figures()
+                     .data(window->results().figures().index(0, 0))
+                     .toString()
+                     .left(16),
+                 QStringLiteral("Bisherige Rate ("));
+        QCOMPARE(BreakEvenName(*window), QStringLiteral("Amortisation, Monat 28"));
+        QCOMPARE(window->results().chart()->title(),
+                 QStringLiteral("Nettovorteil der Umschuldung nach Steuern"));
+        QCOMPARE(window->results().figures().headerData(0, Qt::Horizontal).toString(),
+                 QStringLiteral("Kennzahl"));
+        auto* options = window->findChild<TRefinanceOptionsPage*>();
+        QCOMPARE(options->choice(0)->text(), QStringLiteral("Zuletzt eingegebene Berechnung"));
+
+        // The copied text speaks the interface language.
+        window->copy();
+        QVERIFY2(m_context->prompts.failed.isEmpty(),
+                 qPrintable(m_context->prompts.failed.join('\n')));
+        QCOMPARE(m_context->output.copied.size(), 1);
+        const QString copied = m_context->output.copied.first();
+        QVERIFY(copied.startsWith(QStringLiteral("Umschuldungsberater\r\n")));
+        QVERIFY(copied.contains(QStringLiteral("Allgemeine Angaben: \r\n")));
+        QVERIFY(copied.contains(QStringLiteral("Fazit?")));
+
+        Speak(language, "en");
+        QCOMPARE(tabs->tabText(0), QStringLiteral("General Information"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Refinance Adviser 1"));
+        QCOMPARE(window->findChild<QPushButton*>("btnPrior")->text(), QStringLiteral("Pr&ior"));
+        QCOMPARE(points->itemText(1), QStringLiteral("Amortized"));
+        QVERIFY(Narrative(*window).contains(QStringLiteral("By the time you sell after 10 years")));
+        QVERIFY(Narrative(*window).contains(QStringLiteral("Bottom line?")));
+        QCOMPARE(BreakEvenName(*window), QStringLiteral("Break-even, month 28"));
+        QCOMPARE(options->choice(0)->text(), QStringLiteral("Last entered calculation"));
+    }
+
+    // Next reads "Berechnen" on the last input page; no two controls of a German page answer
+    // the same Alt+letter.
+    void germanPagesKeepTheirLettersApart() {
+        auto window = openWindow();
+        TAppLanguage language;
+        Speak(language, "de");
+        for (int page = 0; page < TadvRefinance::kPageCount; ++page) {
+            window->showPage(page);
+            const QStringList clashes = AcceleratorClashes(*window);
+            QVERIFY2(clashes.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(page) +
+                                                   clashes.join(QLatin1String("; "))));
+        }
+        window->showPage(TadvRefinance::PossiblePage);
+        QCOMPARE(window->findChild<QPushButton*>("btnNext")->text(), QStringLiteral("Berech&nen"));
+        Speak(language, "en");
+        QCOMPARE(window->findChild<QPushButton*>("btnNext")->text(), QStringLiteral("&Calc"));
+    }
+
+    // A data file saved in German holds the same bytes as the one saved in English.
+    void theDataFileDoesNotFollowTheLanguage() {
+        QTemporaryDir dir;
+        auto window = calculated();
+        const QString english = dir.filePath(QStringLiteral("english.ref"));
+        const QString german = dir.filePath(QStringLiteral("german.ref"));
+        QVERIFY(window->saveAsFile(english));
+        TAppLanguage language;
+        Speak(language, "de");
+        QVERIFY(window->saveAsFile(german));
+        Speak(language, "en");
+        const QByteArray bytes = ReadBytes(english);
+        QVERIFY(!bytes.isEmpty());
+        QCOMPARE(ReadBytes(german), bytes);
     }
 
     void printGoesToThePdf() {

@@ -6,6 +6,10 @@ void TRefinanceFiguresModel::setFigures(std::vector<calvora::TRefinanceFigure> f
     endResetModel();
 }
 
+void TRefinanceFiguresModel::retranslateHeaders() {
+    emit headerDataChanged(Qt::Horizontal, 0, kColumnCount - 1);
+}
+
 int TRefinanceFiguresModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_figures.size());
 }

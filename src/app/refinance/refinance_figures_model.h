@@ -19,6 +19,8 @@ public:
 
     // Replaces the figures (none after a failed or missing calculation).
     void setFigures(std::vector<calvora::TRefinanceFigure> figures);
+    // The column headers are translated when asked for; views ask again after this.
+    void retranslateHeaders();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

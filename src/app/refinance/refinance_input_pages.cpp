@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -39,15 +40,18 @@ CalcFormat FormatOf(Kind kind) {
 } // namespace
 
 TRefinanceInputPage::TRefinanceInputPage(std::vector<std::string> Rec::*labels,
-                                         std::size_t introLines, const QString& group,
+                                         std::size_t introLines, const char* group,
                                          std::vector<TRefinanceFieldSpec> fields,
                                          const calvora::TMasks* masks, QWidget* parent)
     : QWidget(parent)
     , m_labels(labels)
     , m_introLines(introLines)
+    , m_group(group)
     , m_fields(std::move(fields)) {
     auto* layout = new QVBoxLayout(this);
-    auto* box = new QGroupBox(QLatin1Char(' ') + group + QLatin1Char(' '), this);
+    auto* box = new QGroupBox(this);
+    m_box = box;
+    applyGroupCaption();
     auto* boxLayout = new QVBoxLayout(box);
     for (std::size_t i = 0; i < m_introLines; ++i) {
         auto* line = new QLabel(box);
@@ -108,6 +112,17 @@ QWidget* TRefinanceInputPage::control(const char* name) const {
     return nullptr;
 }
 
+void TRefinanceInputPage::applyGroupCaption() {
+    m_box->setTitle(QLatin1Char(' ') + tr(m_group) + QLatin1Char(' '));
+}
+
+void TRefinanceInputPage::changeEvent(QEvent* event) {
+    // The captions and lists come again from the window with its values.
+    if (event->type() == QEvent::LanguageChange)
+        applyGroupCaption();
+    QWidget::changeEvent(event);
+}
+
 void TRefinanceInputPage::focusFirst() {
     if (!m_controls.empty())
         m_controls.front()->setFocus();
@@ -123,8 +138,14 @@ void TRefinanceInputPage::showTexts(const Rec& texts) {
         const FieldSpec& field = m_fields[i];
         if (field.label < labels.size())
             m_captions[m_introLines + i]->setText(Text(labels[field.label]));
-        if (const auto* choice = std::get_if<calvora::ChoiceField Rec::*>(&field.member))
-            FillChoice(*static_cast<QComboBox*>(m_controls[i]), texts.**choice);
+        if (const auto* choice = std::get_if<calvora::ChoiceField Rec::*>(&field.member)) {
+            // Rows shown again (another language) keep the row chosen on the page.
+            auto& list = *static_cast<QComboBox*>(m_controls[i]);
+            calvora::ChoiceField rows = texts.**choice;
+            if (list.count() == static_cast<int>(rows.Items.size()) && list.currentIndex() >= 0)
+                rows.Index = list.currentIndex();
+            FillChoice(list, rows);
+        }
     }
     m_showing = false;
 }
@@ -185,7 +206,7 @@ QWidget* TRefinanceInputPage::readValues(Rec& values) const {
 
 TRefinanceGeneralPage::TRefinanceGeneralPage(const calvora::TMasks* masks, QWidget* parent)
     : TRefinanceInputPage(
-          &Rec::GeneralLabels, 4, tr("General Information"),
+          &Rec::GeneralLabels, 4, QT_TRANSLATE_NOOP("TRefinanceInputPage", "General Information"),
           {
               {"edtAssetName", 4, &Rec::AssetName, Kind::Name, 0, 138},
               {"cbxDeductible", 5, &Rec::Deductible, Kind::Choice, 0, 79},
@@ -199,7 +220,8 @@ TRefinanceGeneralPage::TRefinanceGeneralPage(const calvora::TMasks* masks, QWidg
 
 TRefinanceCurrentPage::TRefinanceCurrentPage(const calvora::TMasks* masks, QWidget* parent)
     : TRefinanceInputPage(
-          &Rec::CurrentLabels, 2, tr("Current Financing Information"),
+          &Rec::CurrentLabels, 2,
+          QT_TRANSLATE_NOOP("TRefinanceInputPage", "Current Financing Information"),
           {
               {"edtCurrentLender", 2, &Rec::CurrentLender, Kind::Name, 0, 0},
               {"oedCurrentBalance", 3, &Rec::CurrentBalance, Kind::Money, 9, 0},
@@ -210,7 +232,8 @@ TRefinanceCurrentPage::TRefinanceCurrentPage(const calvora::TMasks* masks, QWidg
           masks, parent) {}
 
 TRefinancePossiblePage::TRefinancePossiblePage(const calvora::TMasks* masks, QWidget* parent)
-    : TRefinanceInputPage(&Rec::PossibleLabels, 2, tr("Possible Financing"),
+    : TRefinanceInputPage(&Rec::PossibleLabels, 2,
+                          QT_TRANSLATE_NOOP("TRefinanceInputPage", "Possible Financing"),
                           {
                               {"edtPossibleLender", 2, &Rec::PossibleLender, Kind::Name, 0, 347},
                               {"oedNewPV", 3, &Rec::NewLoanAmount, Kind::Money, 9, 66},

@@ -58,13 +58,20 @@ signals:
     void edited();
 
 protected:
+    // `group`: the page's untranslated group caption (context "TRefinanceInputPage").
     TRefinanceInputPage(std::vector<std::string> Rec::*labels, std::size_t introLines,
-                        const QString& group, std::vector<TRefinanceFieldSpec> fields,
+                        const char* group, std::vector<TRefinanceFieldSpec> fields,
                         const calvora::TMasks* masks, QWidget* parent);
 
+    void changeEvent(QEvent* event) override;
+
 private:
+    void applyGroupCaption();
+
     std::vector<std::string> Rec::*m_labels;
     std::size_t m_introLines;
+    const char* m_group;
+    QGroupBox* m_box = nullptr;
     std::vector<TRefinanceFieldSpec> m_fields;
     std::vector<QLabel*> m_captions; // intro lines, then one per field
     std::vector<QWidget*> m_controls;

@@ -1,11 +1,11 @@
 #include "app/refinance/refinance_options_page.h"
 
 #include "app/calculators/calc_field.h"
-#include "app/calculators/calc_window_texts.h"
 #include "app/refinance/refinance_controls.h"
 #include "app/widgets/num_edit.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,25 +16,37 @@
 namespace {
 
 QString Group(const char* caption) {
-    return QLatin1Char(' ') + QString::fromLatin1(caption) + QLatin1Char(' ');
+    return QLatin1Char(' ') + TRefinanceOptionsPage::tr(caption) + QLatin1Char(' ');
 }
+
+constexpr const char* kOpensGroup =
+    QT_TRANSLATE_NOOP("TRefinanceOptionsPage", "When Calculator Opens use:");
+constexpr const char* kDefaultsGroup = QT_TRANSLATE_NOOP("TRefinanceOptionsPage", "Defaults are:");
+constexpr const char* kLocalGroup = QT_TRANSLATE_NOOP("TRefinanceOptionsPage", "Local Defaults");
+// The radio buttons, in the order of m_choices.
+constexpr const char* kChoiceCaptions[] = {
+    QT_TRANSLATE_NOOP("TRefinanceOptionsPage", "Last entered calculation"),
+    QT_TRANSLATE_NOOP("TRefinanceOptionsPage", "Defaults"),
+    QT_TRANSLATE_NOOP("TRefinanceOptionsPage", "Local"),
+    QT_TRANSLATE_NOOP("TRefinanceOptionsPage", "Global"),
+    QT_TRANSLATE_NOOP("TRefinanceOptionsPage", "Publisher's")};
 
 } // namespace
 
 TRefinanceOptionsPage::TRefinanceOptionsPage(const calvora::TMasks* masks, QWidget* parent)
     : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
-    auto* box = new QGroupBox(tr(" Options "), this);
+    m_box = new QGroupBox(this);
+    QGroupBox* box = m_box;
     auto* columns = new QHBoxLayout(box);
-    auto* opens = new QGroupBox(Group(calctext::kOpensGroup), box);
+    auto* opens = new QGroupBox(box);
+    m_opens = opens;
     auto* opensLayout = new QVBoxLayout(opens);
-    m_defaultsAre = new QGroupBox(Group(calctext::kDefaultsGroup), box);
+    m_defaultsAre = new QGroupBox(box);
     auto* defaultsLayout = new QVBoxLayout(m_defaultsAre);
-    const char* captions[] = {calctext::kLastEntered, calctext::kDefaults, calctext::kLocal,
-                              calctext::kGlobal, calctext::kPublishers};
     for (std::size_t i = 0; i < m_choices.size(); ++i) {
         QGroupBox* group = i < 2 ? opens : m_defaultsAre;
-        m_choices[i] = new QRadioButton(tr(captions[i]), group);
+        m_choices[i] = new QRadioButton(group);
         group->layout()->addWidget(m_choices[i]);
         connect(m_choices[i], &QRadioButton::toggled, this, [this] { applyEnablingRules(); });
     }
@@ -46,7 +58,7 @@ TRefinanceOptionsPage::TRefinanceOptionsPage(const calvora::TMasks* masks, QWidg
     left->addStretch();
     columns->addLayout(left);
 
-    m_local = new QGroupBox(Group(calctext::kLocalGroup), box);
+    m_local = new QGroupBox(box);
     auto* form = new QFormLayout(m_local);
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto rate = [&](const char* name) {
@@ -78,6 +90,23 @@ TRefinanceOptionsPage::TRefinanceOptionsPage(const calvora::TMasks* masks, QWidg
     columns->addWidget(m_local, 1, Qt::AlignTop);
     layout->addWidget(box);
     layout->addStretch();
+    applyCaptions();
+}
+
+void TRefinanceOptionsPage::applyCaptions() {
+    m_box->setTitle(tr(" Options "));
+    m_opens->setTitle(Group(kOpensGroup));
+    m_defaultsAre->setTitle(Group(kDefaultsGroup));
+    m_local->setTitle(Group(kLocalGroup));
+    for (std::size_t i = 0; i < m_choices.size(); ++i)
+        m_choices[i]->setText(tr(kChoiceCaptions[i]));
+}
+
+void TRefinanceOptionsPage::changeEvent(QEvent* event) {
+    // The field captions and lists come again from the window with the options.
+    if (event->type() == QEvent::LanguageChange)
+        applyCaptions();
+    QWidget::changeEvent(event);
 }
 
 void TRefinanceOptionsPage::showOptions(const Rec& o) {

@@ -33,10 +33,17 @@ public:
     void readOptions(Rec& options) const;
     QRadioButton* choice(std::size_t index) const { return m_choices.at(index); }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void applyEnablingRules();
+    // The group and radio button captions in the interface language.
+    void applyCaptions();
 
     std::array<QRadioButton*, 5> m_choices{};
+    QGroupBox* m_box = nullptr;
+    QGroupBox* m_opens = nullptr;
     QGroupBox* m_defaultsAre = nullptr;
     QGroupBox* m_local = nullptr;
     std::array<QLabel*, 7> m_captions{};

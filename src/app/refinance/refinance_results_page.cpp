@@ -8,6 +8,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -39,7 +40,8 @@ TRefinanceResultsPage::TRefinanceResultsPage(QWidget* parent)
     : QWidget(parent)
     , m_figures(std::make_unique<TRefinanceFiguresModel>()) {
     auto* layout = new QVBoxLayout(this);
-    auto* box = new QGroupBox(tr(" Results "), this);
+    auto* box = new QGroupBox(this);
+    m_box = box;
     auto* boxLayout = new QVBoxLayout(box);
 
     m_narrative = new QPlainTextEdit(box);
@@ -71,11 +73,7 @@ TRefinanceResultsPage::TRefinanceResultsPage(QWidget* parent)
     m_table->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     bottom->addWidget(m_table, 0, Qt::AlignTop);
     auto* chart = new QChart;
-    chart->setTitle(tr("Net benefit of refinancing, after tax"));
     chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->setToolTip(tr("Cumulative net benefit of refinancing had you sold after each "
-                         "payment: the interest saved after tax less closing costs, points "
-                         "and any prepayment penalty, not discounted."));
     chart->setMargins(QMargins(4, 4, 4, 4));
     m_chartView = new QChartView(chart, box);
     m_chartView->setObjectName(QStringLiteral("chtBenefit"));
@@ -83,7 +81,6 @@ TRefinanceResultsPage::TRefinanceResultsPage(QWidget* parent)
     m_chartView->setMinimumSize(240, 200);
     // The axes stay for the page's life; each calculation brings new series.
     m_years = new QValueAxis(chart);
-    m_years->setTitleText(tr("Years held"));
     m_years->setLabelFormat(QStringLiteral("%d"));
     m_years->setTickType(QValueAxis::TicksDynamic);
     m_years->setTickAnchor(0);
@@ -96,6 +93,25 @@ TRefinanceResultsPage::TRefinanceResultsPage(QWidget* parent)
     bottom->addWidget(m_chartView, 1);
     boxLayout->addLayout(bottom, 3);
     layout->addWidget(box);
+    applyCaptions();
+}
+
+void TRefinanceResultsPage::applyCaptions() {
+    m_box->setTitle(tr(" Results "));
+    QChart* chart = m_chartView->chart();
+    chart->setTitle(tr("Net benefit of refinancing, after tax"));
+    chart->setToolTip(tr("Cumulative net benefit of refinancing had you sold after each "
+                         "payment: the interest saved after tax less closing costs, points "
+                         "and any prepayment penalty, not discounted."));
+    m_years->setTitleText(tr("Years held"));
+    m_figures->retranslateHeaders();
+}
+
+void TRefinanceResultsPage::changeEvent(QEvent* event) {
+    // The narrative, figures and series names come again from the window's calculation.
+    if (event->type() == QEvent::LanguageChange)
+        applyCaptions();
+    QWidget::changeEvent(event);
 }
 
 TRefinanceResultsPage::~TRefinanceResultsPage() = default;

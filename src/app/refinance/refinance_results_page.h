@@ -10,6 +10,7 @@
 
 class QChart;
 class QChartView;
+class QGroupBox;
 class QPlainTextEdit;
 class QTableView;
 class QValueAxis;
@@ -39,10 +40,16 @@ public:
     // Paints the narrative view in the skin's face colour, or the ordinary base colour.
     void setSkinned(bool skinned);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The page's own captions (group, chart title and hint, axis) in the interface language.
+    void applyCaptions();
     void drawBenefit(const calvora::TRefinanceBenefit& benefit);
 
     std::unique_ptr<TRefinanceFiguresModel> m_figures;
+    QGroupBox* m_box = nullptr;
     QPlainTextEdit* m_narrative = nullptr;
     QTableView* m_table = nullptr;
     QChartView* m_chartView = nullptr;

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,13 +27,23 @@
 
 namespace {
 
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 constexpr QSize kDesignSize(671, 511);
 constexpr int kMinimumHeight = 473;
-constexpr const char* kNextCaption = "Ne&xt";
+constexpr const char* kNextCaption = QT_TRANSLATE_NOOP("TadvRefinance", "Ne&xt");
+constexpr const char* kCalcCaption = QT_TRANSLATE_NOOP("TadvRefinance", "&Calc");
+constexpr const char* kPriorCaption = QT_TRANSLATE_NOOP("TadvRefinance", "Pr&ior");
+
+// The pages' tab captions and the Navigate menu's jumps to them, in page order.
+constexpr const char* kPageNames[] = {QT_TRANSLATE_NOOP("TadvRefinance", "General Information"),
+                                      QT_TRANSLATE_NOOP("TadvRefinance", "Current Financing"),
+                                      QT_TRANSLATE_NOOP("TadvRefinance", "Possible Financing"),
+                                      QT_TRANSLATE_NOOP("TadvRefinance", "Results"),
+                                      QT_TRANSLATE_NOOP("TadvRefinance", "Options")};
+constexpr const char* kPageJumps[] = {QT_TRANSLATE_NOOP("TadvRefinance", "General Info"),
+                                      QT_TRANSLATE_NOOP("TadvRefinance", "Current Financing"),
+                                      QT_TRANSLATE_NOOP("TadvRefinance", "Possible Financing"),
+                                      QT_TRANSLATE_NOOP("TadvRefinance", "&Narrative"),
+                                      QT_TRANSLATE_NOOP("TadvRefinance", "&Options")};
 
 } // namespace
 
@@ -45,7 +56,7 @@ TadvRefinance::TadvRefinance(QWidget* owner, calvora::TAppInfoXML& settings,
     , m_settings(settings)
     , m_masks(masks)
     , m_buffer(settings)
-    , m_title(Text(std::string(calvora::kRefinanceTitle))) {
+    , m_title(tr("Refinance Adviser")) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     HelpRouter::setTopic(this, 94);
@@ -56,11 +67,9 @@ TadvRefinance::TadvRefinance(QWidget* owner, calvora::TAppInfoXML& settings,
                 new TRefinancePossiblePage(masks)};
     m_results = new TRefinanceResultsPage;
     m_optionsPage = new TRefinanceOptionsPage(masks);
-    const char* pageNames[] = {"General Information", "Current Financing", "Possible Financing",
-                               "Results", "Options"};
     QWidget* pageWidgets[] = {m_inputs[0], m_inputs[1], m_inputs[2], m_results, m_optionsPage};
     for (int i = 0; i < kPageCount; ++i)
-        m_pages->addTab(pageWidgets[i], tr(pageNames[i]));
+        m_pages->addTab(pageWidgets[i], tr(kPageNames[i]));
     HelpRouter::setTopic(m_optionsPage, 301);
     for (TRefinanceInputPage* page : m_inputs)
         connect(page, &TRefinanceInputPage::edited, this, [this] { m_modified = true; });
@@ -123,42 +132,60 @@ QAction* TadvRefinance::recentFileItem(int slot) const {
 
 // ---- construction ----------------------------------------------------------------------------
 
+QAction* TadvRefinance::texted(QAction* action, const char* caption) {
+    m_captions.emplace_back(action, caption);
+    return action;
+}
+
 void TadvRefinance::buildMenus() {
     auto* bar = new QMenuBar(this);
     layout()->setMenuBar(bar);
     QMenu* file = bar->addMenu(tr("&File"));
-    file->addAction(tr("Open..."), QKeySequence(Qt::CTRL | Qt::Key_L), this, &TadvRefinance::open);
-    file->addAction(tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { save(); });
-    file->addAction(tr("Save &As..."), this, [this] { saveAs(); });
+    texted(file->menuAction(), QT_TR_NOOP("&File"));
+    texted(file->addAction(tr("Open..."), QKeySequence(Qt::CTRL | Qt::Key_L), this,
+                           &TadvRefinance::open),
+           QT_TR_NOOP("Open..."));
+    texted(
+        file->addAction(tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { save(); }),
+        QT_TR_NOOP("&Save"));
+    texted(file->addAction(tr("Save &As..."), this, [this] { saveAs(); }),
+           QT_TR_NOOP("Save &As..."));
     m_recent = std::make_unique<RecentFilesMenu>(
         *file, this, [this](const QString& name) { openNamedFile(name); });
     file->addSeparator();
-    file->addAction(tr("E&xit"), this, &TadvRefinance::close);
+    texted(file->addAction(tr("E&xit"), this, &TadvRefinance::close), QT_TR_NOOP("E&xit"));
 
     QMenu* preferences = bar->addMenu(tr("Preferences"));
-    preferences->addAction(tr(calctext::kResetSize), this, &TadvRefinance::resetToDefaultSize);
+    texted(preferences->menuAction(), QT_TR_NOOP("Preferences"));
+    texted(preferences->addAction(tr("R&eset to default size"), this,
+                                  &TadvRefinance::resetToDefaultSize),
+           QT_TR_NOOP("R&eset to default size"));
 
     QMenu* reports = bar->addMenu(tr("Reports"));
-    reports->addAction(tr("&Narrative"), this, [this] { showPage(ResultsPage); });
+    texted(reports->menuAction(), QT_TR_NOOP("Reports"));
+    texted(reports->addAction(tr("&Narrative"), this, [this] { showPage(ResultsPage); }),
+           QT_TR_NOOP("&Narrative"));
     reports->addSeparator();
-    QAction* printItem = reports->addAction(tr(calctext::kPrint), this, &TadvRefinance::print);
+    QAction* printItem =
+        texted(reports->addAction(tr("&Print"), this, &TadvRefinance::print), QT_TR_NOOP("&Print"));
     printItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    reports->addAction(tr(calctext::kCopy), this, &TadvRefinance::copy);
+    texted(reports->addAction(tr("Cop&y"), this, &TadvRefinance::copy), QT_TR_NOOP("Cop&y"));
 
     QMenu* navigate = bar->addMenu(tr("Na&vigate"));
-    const char* jumps[] = {"General Info", "Current Financing", "Possible Financing", "&Narrative",
-                           "&Options"};
+    texted(navigate->menuAction(), QT_TR_NOOP("Na&vigate"));
     for (int page = 0; page < kPageCount; ++page) {
-        m_navigate[static_cast<std::size_t>(page)] =
-            navigate->addAction(tr(jumps[page]), this, [this, page] { showPage(page); });
+        m_navigate[static_cast<std::size_t>(page)] = texted(
+            navigate->addAction(tr(kPageJumps[page]), this, [this, page] { showPage(page); }),
+            kPageJumps[page]);
     }
     navigate->addSeparator();
-    m_prior = navigate->addAction(tr("&Prior"), this, &TadvRefinance::prior);
+    // Their texts follow the page (see applyNavigationTexts).
+    m_prior = navigate->addAction(tr(kPriorCaption), this, &TadvRefinance::prior);
     m_prior->setObjectName(QStringLiteral("actPrior"));
-    m_next = navigate->addAction(tr("&Next"), this, &TadvRefinance::next);
+    m_next = navigate->addAction(tr(kNextCaption), this, &TadvRefinance::next);
     m_next->setObjectName(QStringLiteral("actNext"));
 
-    QAction* helpItem = bar->addAction(tr("&Help"));
+    QAction* helpItem = texted(bar->addAction(tr("&Help")), QT_TR_NOOP("&Help"));
     connect(helpItem, &QAction::triggered, this, &TadvRefinance::showHelp);
 }
 
@@ -172,27 +199,30 @@ QWidget* TadvRefinance::buildButtons() {
         button->setAutoDefault(false);
         HelpRouter::setTopic(button, topic);
         m_hints.emplace_back(button, hint);
+        if (caption != nullptr)
+            m_buttonCaptions.emplace_back(button, caption);
         row->addWidget(button);
         return button;
     };
-    // Prior and Next are faces of the Navigate menu's actions; their menu texts stay short.
-    QPushButton* prior = add("btnPrior", "Pr&ior", "Prior Step", 174);
-    QPushButton* next = add("btnNext", kNextCaption, "Next step", 175);
+    // Prior and Next are faces of the Navigate menu's actions and show their texts.
+    QPushButton* prior = add("btnPrior", nullptr, QT_TR_NOOP("Prior Step"), 174);
+    QPushButton* next = add("btnNext", nullptr, QT_TR_NOOP("Next step"), 175);
     ShowActionOnButton(*prior, *m_prior);
     ShowActionOnButton(*next, *m_next);
-    m_prior->setText(tr("Pr&ior"));
-    m_next->setText(tr(kNextCaption));
     row->addStretch();
     // Alt+H belongs to the Help menu of this window; the button answers F1 and clicks.
-    connect(add("btnHelp", "Help", calctext::kHelpHint, calctext::kHelpTopic),
+    connect(add("btnHelp", QT_TR_NOOP("Help"), QT_TR_NOOP("Help [F1]"), calctext::kHelpTopic),
             &QPushButton::clicked, this, &TadvRefinance::showHelp);
-    connect(add("btnClose", calctext::kClose, calctext::kCloseHint, calctext::kCloseTopic),
+    connect(add("btnClose", QT_TR_NOOP("Close"), QT_TR_NOOP("Close [Esc]"), calctext::kCloseTopic),
             &QPushButton::clicked, this, &TadvRefinance::close);
     QPushButton* output[] = {
-        add("btnPrint", calctext::kPrint, calctext::kPrintScheduleHint, calctext::kPrintTopic),
-        add("btnCopy", calctext::kCopy, calctext::kCopyHint, calctext::kCopyTopic),
-        add("btnReset", calctext::kReset, calctext::kResetHint, calctext::kResetTopic),
-        add("btnUndo", calctext::kUndo, calctext::kUndoHint, calctext::kUndoTopic)};
+        add("btnPrint", QT_TR_NOOP("&Print"), QT_TR_NOOP("Print schedule [Ctrl][P]"),
+            calctext::kPrintTopic),
+        add("btnCopy", QT_TR_NOOP("Cop&y"), QT_TR_NOOP("Copy to clipboard."), calctext::kCopyTopic),
+        add("btnReset", QT_TR_NOOP("R&eset"), QT_TR_NOOP("Reset - Clear all values."),
+            calctext::kResetTopic),
+        add("btnUndo", QT_TR_NOOP("&Undo"), QT_TR_NOOP("Undo changes since last calculation."),
+            calctext::kUndoTopic)};
     connect(output[0], &QPushButton::clicked, this, &TadvRefinance::print);
     connect(output[1], &QPushButton::clicked, this, &TadvRefinance::copy);
     connect(output[2], &QPushButton::clicked, this, &TadvRefinance::reset);
@@ -201,9 +231,48 @@ QWidget* TadvRefinance::buildButtons() {
     return bar;
 }
 
+void TadvRefinance::applyNavigationTexts() {
+    m_prior->setText(tr(kPriorCaption));
+    m_next->setText(tr(m_pages->currentIndex() == PossiblePage ? kCalcCaption : kNextCaption));
+}
+
+void TadvRefinance::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        applyLanguage();
+    TToolWindow::changeEvent(event);
+}
+
+void TadvRefinance::applyLanguage() {
+    for (const auto& [action, caption] : m_captions)
+        action->setText(tr(caption));
+    for (const auto& [button, caption] : m_buttonCaptions)
+        button->setText(tr(caption));
+    for (int i = 0; i < kPageCount; ++i)
+        m_pages->setTabText(i, tr(kPageNames[i]));
+    applyNavigationTexts();
+    applyHints();
+    m_title = tr("Refinance Adviser");
+    m_buffer.SetTitle(m_title.toStdString());
+    if (m_currentFile.isEmpty())
+        setWindowTitle(plainCaption());
+    else
+        setFileCaption();
+    if (!m_shownOnce)
+        return; // the first showing puts the texts and values in
+    // Unsent edits stay: the lists keep their rows, the options page is read first.
+    if (m_pages->currentIndex() == OptionsPage) {
+        m_optionsPage->readOptions(m_options);
+        m_buffer.SetOptions(m_options);
+    }
+    applyTexts();
+    showOptions();
+    m_buffer.RewriteNarrative();
+    showResults();
+}
+
 void TadvRefinance::applyHints() {
     for (const auto& [control, hint] : m_hints)
-        control->setToolTip(setup().showButtonHints ? UiText(std::string_view(hint)) : QString());
+        control->setToolTip(setup().showButtonHints ? UiText(tr(hint)) : QString());
 }
 
 void TadvRefinance::applyTexts() {
@@ -247,7 +316,7 @@ bool TadvRefinance::sendValues() {
     for (std::size_t i = 0; i < m_inputs.size(); ++i) {
         if (QWidget* tooLarge = m_inputs[i]->readValues(m_values)) {
             m_pages->setCurrentIndex(static_cast<int>(i));
-            UserPrompts::current().fail(this, tr(calctext::kOutOfRange));
+            UserPrompts::current().fail(this, tr("Value is not within required range"));
             tooLarge->setFocus();
             return false;
         }
@@ -304,7 +373,7 @@ void TadvRefinance::pageChanged(int index) {
         button->setEnabled(!options);
     m_prior->setEnabled(index != GeneralPage && !options);
     m_next->setEnabled(index <= PossiblePage);
-    m_next->setText(tr(index == PossiblePage ? calctext::kCalc : kNextCaption));
+    applyNavigationTexts();
     if (options) {
         guarded([this] { m_buffer.LoadOptions(); });
         showOptions();

@@ -76,6 +76,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -83,6 +84,12 @@ private:
     void buildMenus();
     QWidget* buildButtons();
     void applyTexts();
+    // Every caption, menu, hint, list and shown narrative again in the interface language.
+    void applyLanguage();
+    // Prior, and Next or Calc on the last input page.
+    void applyNavigationTexts();
+    // Remembers an action's untranslated caption for applyLanguage.
+    QAction* texted(QAction* action, const char* caption);
     void applyHints();
     void showValues();
     void showResults();
@@ -129,6 +136,9 @@ private:
     std::unique_ptr<RecentFilesMenu> m_recent;
     // Print, Copy, Reset, Undo: disabled on the Options page.
     std::vector<QWidget*> m_outputButtons;
+    // Untranslated captions and hints, translated each time they are shown.
     std::vector<std::pair<QWidget*, const char*>> m_hints;
+    std::vector<std::pair<QAction*, const char*>> m_captions;
+    std::vector<std::pair<QPushButton*, const char*>> m_buttonCaptions;
     QLabel* m_status = nullptr;
 };
