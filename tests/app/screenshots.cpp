@@ -1,271 +1,42 @@
 // Renders the main window and its dialogs to PNG files for looking at them (not a test).
-// Usage: calvora_screenshots <output folder> [scale]
-#include "app/amortization/amort_details_form.h"
-#include "app/amortization/amort_extras_page.h"
-#include "app/amortization/amort_settings_form.h"
-#include "app/amortization/amort_window.h"
-#include "app/calculators/calculator_windows.h"
-#include "app/calculators/interest_calc.h"
-#include "app/calculators/loan_calc.h"
-#include "app/refinance/refinance_window.h"
-#include "app/shell/app_context.h"
-#include "app/shell/help_viewer.h"
-#include "app/shell/main_window.h"
-#include "app/shell/printer_catalog.h"
-#include "app/shell/printer_form.h"
-#include "app/shell/skin_dialog.h"
-#include "app/shell/skin_engine.h"
-#include "app/shell/tool_window.h"
-#include "app/widgets/num_edit.h"
-#include "persistence/app_info_xml.h"
-#include "screenshot_dialogs.h"
+// Usage: calvora_screenshots <output folder> [scale] [--language <code>]
+// With a language other than English the windows show its catalogues and every file name
+// gets "_<code>" ("main_de.png").
+#include "app/shell/app_language.h"
+#include "window_gallery.h"
 
-#include <functional>
-#include <utility>
-#include <vector>
+#include <cstdio>
+#include <cstring>
 
 #include <QApplication>
-#include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
-#include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
 #include <QStyleFactory>
-#include <QTabWidget>
-#include <QTemporaryDir>
-#include <QTest>
-
-namespace {
-
-class NamedPrinters : public PrinterCatalog {
-public:
-    QStringList printerNames() const override {
-        return {QStringLiteral("Office LaserJet 4200"), QStringLiteral("Brother HL-L2350DW"),
-                QStringLiteral("PDF Printer")};
-    }
-    QString defaultPrinterName() const override { return QStringLiteral("Office LaserJet 4200"); }
-};
-
-class NoPrinters : public PrinterCatalog {
-public:
-    QStringList printerNames() const override { return {}; }
-    QString defaultPrinterName() const override { return {}; }
-};
-
-// Stands in for a calculator window so the launch buttons show enabled.
-class DummyWindow : public TToolWindow {
-public:
-    using TToolWindow::TToolWindow;
-};
-
-void Save(QWidget& widget, const QString& folder, const QString& name) {
-    widget.show();
-    QTest::qWait(150);
-    widget.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
-}
-
-// One calculator window with a calculation done: field names and values, then Calc.
-struct CalculatorShot {
-    QString file;
-    std::function<TCalcWindow*(QWidget*)> make;
-    std::vector<std::pair<const char*, double>> values;
-};
-
-void SaveCalculators(QWidget& owner, const QString& folder) {
-    const std::vector<CalculatorShot> shots = {
-        {QStringLiteral("calc-loan"),
-         [](QWidget* o) { return new TcalcLoan(o); },
-         {{"oedPV", 100000}, {"oedNumPmts", 360}, {"oedRate", 6}, {"oedPmt", 0}}},
-        {QStringLiteral("calc-interest"),
-         [](QWidget* o) { return new TcalcInterest(o); },
-         {{"oedPV", 10000}, {"oedRate", 5}, {"oedNumDays", 365}}},
-        {QStringLiteral("calc-accel"),
-         [](QWidget* o) { return new TcalcAccPmt(o); },
-         {{"oedPV", 100000},
-          {"oedNumPmts", 360},
-          {"oedRate", 6},
-          {"oedIncAfter", 1},
-          {"oedExtraPd", 100}}},
-        {QStringLiteral("calc-balloon"),
-         [](QWidget* o) { return new TcalcBallPmt(o); },
-         {{"pedPV", 100000},
-          {"pedRate", 6},
-          {"pedPeriodDue", 60},
-          {"pedPmt", 0},
-          {"pedFV", 50000}}},
-        {QStringLiteral("calc-rembal"),
-         [](QWidget* o) { return new TcalcRemBal(o); },
-         {{"oedPV", 100000}, {"oedNumPmts", 360}, {"oedRate", 6}, {"oedBalAfter", 60}}},
-        {QStringLiteral("calc-auto"),
-         [](QWidget* o) { return new TcalcAutomobileLoan(o); },
-         {{"oedCarPrice", 25000}, {"oedDownPayment", 5000}, {"oedNumPeriods", 60}, {"oedRate", 7}}},
-        {QStringLiteral("calc-mortgage"),
-         [](QWidget* o) { return new TcalcMortgageLoan(o); },
-         {{"oedPrice", 300000},
-          {"oedDownPaymentPercentage", 20},
-          {"oedNumPeriods", 360},
-          {"oedRate", 6.5}}},
-    };
-    for (const CalculatorShot& shot : shots) {
-        TCalcWindow* window = shot.make(&owner);
-        window->setupWindow({});
-        QTest::qWait(50);
-        for (const auto& [name, value] : shot.values)
-            window->field(QString::fromLatin1(name))->setValue(value);
-        if (auto* start = window->datePicker(QStringLiteral("oedStartDate")))
-            start->setDate(QDate(2026, 3, 1));
-        window->calc();
-        Save(*window, folder, shot.file);
-        auto* pages = window->findChild<QTabWidget*>();
-        pages->setCurrentIndex(TCalcWindow::OptionsPage);
-        Save(*window, folder, shot.file + QStringLiteral("-options"));
-        pages->setCurrentIndex(TCalcWindow::CalculatorPage);
-        window->close();
-    }
-}
-
-// The amortization window with a 30-year schedule, its chart page and its two dialogs.
-void SaveAmortization(QWidget& owner, calvora::TAppInfoXML& settings, const QString& folder) {
-    auto* window = new TcalcAmortSimple(&owner);
-    window->setupWindow({});
-    QTest::qWait(50);
-    window->findChild<TqvNumEdit*>(QStringLiteral("oedPV"))->setValue(250000);
-    window->findChild<TqvNumEdit*>(QStringLiteral("oedNumPmts"))->setValue(360);
-    window->findChild<TqvNumEdit*>(QStringLiteral("oedRate"))->setValue(6.5);
-    window->findChild<QDateEdit*>(QStringLiteral("oedOrgDate"))->setDate(QDate(2026, 3, 1));
-    window->findChild<QDateEdit*>(QStringLiteral("oedFirstPmtDate"))->setDate(QDate(2026, 4, 1));
-    window->calc();
-    Save(*window, folder, QStringLiteral("amortization"));
-    window->selectYearTab(2);
-    Save(*window, folder, QStringLiteral("amortization-year"));
-    window->selectYearTab(0);
-    auto* pages = window->findChild<QTabWidget*>();
-    pages->setCurrentIndex(TcalcAmortSimple::ChartPage);
-    Save(*window, folder, QStringLiteral("amortization-chart"));
-    pages->setCurrentIndex(TcalcAmortSimple::OptionsPage);
-    Save(*window, folder, QStringLiteral("amortization-options"));
-    pages->setCurrentIndex(TcalcAmortSimple::CalculatorPage);
-    // Two points, 200 more every month and a bonus each spring: the APR beside the rate,
-    // the Extra column and the savings, the page of extras and the two balances.
-    window->findChild<TqvNumEdit*>(QStringLiteral("oedPoints"))->setValue(2);
-    TAmortExtrasPage* extras = window->extrasPage();
-    extras->setEdited({calvora::EncodeDate(2026, 4, 1), 200, true, calvora::fqMonthly, 0});
-    extras->addExtra();
-    extras->setEdited({calvora::EncodeDate(2027, 3, 15), 5000, true, calvora::fqAnnually, 5});
-    extras->addExtra();
-    window->calc();
-    Save(*window, folder, QStringLiteral("amortization-extras"));
-    pages->setCurrentIndex(TcalcAmortSimple::ExtrasPage);
-    Save(*window, folder, QStringLiteral("amortization-extras-page"));
-    pages->setCurrentIndex(TcalcAmortSimple::ChartPage);
-    Save(*window, folder, QStringLiteral("amortization-extras-chart"));
-    pages->setCurrentIndex(TcalcAmortSimple::CalculatorPage);
-
-    TAmortSimpleSettingsTransferRec record;
-    TAmortSimpleSettingsForm loanSettings(record, window);
-    Save(loanSettings, folder, QStringLiteral("amortization-loan-settings"));
-    calvora::TAccountInfo borrower;
-    borrower.FirstName = "Ann";
-    borrower.LastName = "Carter";
-    borrower.City = "Springfield";
-    TfrmAmortDetails details(settings, borrower, window->buffer().LoanRec(), window);
-    Save(details, folder, QStringLiteral("amortization-details"));
-    details.reject();
-    window->close();
-}
-
-// The refinance window on each of its five pages, with a plan worked to its verdict.
-void SaveRefinance(QWidget& owner, const QString& folder) {
-    auto* window = new TadvRefinance(&owner);
-    window->setupWindow({});
-    QTest::qWait(50);
-    auto name = [&](const char* control, const char* text) {
-        window->findChild<QLineEdit*>(QString::fromLatin1(control))
-            ->setText(QString::fromLatin1(text));
-    };
-    auto number = [&](const char* control, double value) {
-        window->findChild<TqvNumEdit*>(QString::fromLatin1(control))->setValue(value);
-    };
-    name("edtAssetName", "Maple Street");
-    number("oedYearsUntilSale", 10);
-    number("oedTaxBracket", 28);
-    Save(*window, folder, QStringLiteral("refinance-1-general"));
-    window->next();
-    name("edtCurrentLender", "First Bank");
-    number("oedCurrentBalance", 150000);
-    number("oedPeriodsRemaining", 300);
-    number("oedCurrentRate", 7.5);
-    Save(*window, folder, QStringLiteral("refinance-2-current"));
-    window->next();
-    name("edtPossibleLender", "Second Bank");
-    number("oedNewPV", 150000);
-    number("oedNumPmts", 360);
-    number("oedNewRate", 6);
-    number("oedPoints", 1);
-    number("oedClosingCosts", 2500);
-    Save(*window, folder, QStringLiteral("refinance-3-possible"));
-    window->next();
-    Save(*window, folder, QStringLiteral("refinance-4-results"));
-    window->resize(900, 680);
-    Save(*window, folder, QStringLiteral("refinance-4-results-large"));
-    window->resetToDefaultSize();
-    window->showPage(TadvRefinance::OptionsPage);
-    Save(*window, folder, QStringLiteral("refinance-5-options"));
-    window->showPage(TadvRefinance::GeneralPage);
-    window->close();
-}
-
-} // namespace
+#include <QWidget>
 
 int main(int argc, char* argv[]) {
-    if (argc > 2)
-        qputenv("QT_SCALE_FACTOR", argv[2]);
+    QString folder = QStringLiteral(".");
+    QString language = QStringLiteral("en");
+    int positional = 0;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--language") == 0 && i + 1 < argc)
+            language = QString::fromLocal8Bit(argv[++i]);
+        else if (positional++ == 0)
+            folder = QString::fromLocal8Bit(argv[i]);
+        else
+            qputenv("QT_SCALE_FACTOR", argv[i]);
+    }
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    QTemporaryDir home;
-    calvora::TFixedSystemOwner owner("Pat Example", "");
-    calvora::TAppInfoEnvironment environment;
-    environment.AppFolder = home.path().toStdString() + "/";
-    environment.Regional = calvora::TRegionalSettings::UnitedStates();
-    environment.Owner = &owner;
-    calvora::TAppInfoXML settings(environment);
-
-    for (int kind = 0; kind < kToolKindCount; ++kind)
-        ToolWindowRegistry::add(static_cast<ToolKind>(kind),
-                                [](QWidget* owner) { return new DummyWindow(owner); });
-    TSkinEngine skins;
-    skins.addClassMapping(QStringLiteral("TqvNumEdit"), QStringLiteral("QLineEdit"));
-    {
-        TfrmCalvoraMain main(settings, skins, QSize(1280, 800));
-        Save(main, out, QStringLiteral("main"));
-        for (const QString& skin : TSkinEngine::skinFiles(TSkinEngine::programSkinsFolder())) {
-            skins.loadSkinFile(TSkinEngine::programSkinsFolder() + skin);
-            skins.setActive(true);
-            Save(main, out, QStringLiteral("main-") + QFileInfo(skin).completeBaseName());
-        }
-        skins.setActive(false);
-        TfrmSetPrinter printer(settings, NamedPrinters(), &main);
-        Save(printer, out, QStringLiteral("printer"));
-        TfrmSetPrinter noPrinter(settings, NoPrinters(), &main);
-        Save(noPrinter, out, QStringLiteral("printer-none"));
-        TfrmSkin skinDialog(settings, skins, &main);
-        skinDialog.skinBox()->setCurrentIndex(0);
-        Save(skinDialog, out, QStringLiteral("skin-dialog"));
-        SavePreferenceDialogs(main, settings, skins, out);
-        App() = AppContext{&settings, nullptr, &skins};
-        SaveCalculators(main, out);
-        // Opened again with the values kept at its close: the results are not kept.
-        TCalcWindow* reopened = new TcalcLoan(&main);
-        reopened->setupWindow({});
-        Save(*reopened, out, QStringLiteral("calc-loan-reopened"));
-        reopened->close();
-        SaveAmortization(main, settings, out);
-        SaveRefinance(main, out);
-        App() = AppContext{};
+    TAppLanguage translation;
+    if (!translation.apply(language)) {
+        std::fprintf(stderr, "No catalogue for the language %s\n", qPrintable(language));
+        return 1;
     }
-    THelpViewer::instance().showTopic(8);
-    Save(THelpViewer::instance(), out, QStringLiteral("help"));
+    const QString suffix =
+        language == QLatin1String("en") ? QString() : QLatin1Char('_') + language;
+    const QDir out(folder);
+    ShowWindowGallery([&](const GalleryView& view) {
+        view.window.grab().save(out.filePath(view.name + suffix + QStringLiteral(".png")));
+    });
     return 0;
 }

@@ -1,5 +1,5 @@
-// The preference dialogs, the tip of the day and the About box for calvora_screenshots.
-#include "screenshot_dialogs.h"
+// The preference dialogs, the tip of the day and the About box of the window gallery.
+#include "gallery_dialogs.h"
 
 #include "app/dialogs/about_box.h"
 #include "app/dialogs/file_delete_form.h"
@@ -12,9 +12,7 @@
 #include "persistence/app_info_xml.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
-#include <QTest>
 
 namespace {
 
@@ -23,37 +21,35 @@ public:
     QString pickFolder(QWidget*, const QString&, const QString&) override { return {}; }
 };
 
-void Shot(QWidget& widget, const QString& folder, const QString& name) {
-    widget.show();
-    QTest::qWait(150);
-    widget.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
-    widget.hide();
-}
-
 } // namespace
 
-void SavePreferenceDialogs(QWidget& owner, calvora::TAppInfoXML& settings, TSkinEngine& skins,
-                           const QString& folder) {
+void ShowPreferenceDialogs(const GalleryShow& show, QWidget& owner, calvora::TAppInfoXML& settings,
+                           TSkinEngine& skins) {
+    // Each dialog is hidden after its view, so the next one is the only dialog shown.
+    auto shot = [&show](QWidget& dialog, const QString& name) {
+        show(dialog, name);
+        dialog.hide();
+    };
     NoFolders folders;
     {
         TfrmGlobalSettings global(settings, folders, nullptr, &owner);
-        Shot(global, folder, QStringLiteral("global-options"));
+        shot(global, QStringLiteral("global-options"));
     }
     {
         // A fixed day, so the picture does not change with the calendar.
         TfrmStartDateSettings start(
             settings, [] { return 40574.0; }, "MM/dd/yyyy", &owner);
-        Shot(start, folder, QStringLiteral("start-date"));
+        shot(start, QStringLiteral("start-date"));
     }
     {
         TfrmFileDeleteFormSettings reset(settings, &owner);
-        Shot(reset, folder, QStringLiteral("reset-options"));
+        shot(reset, QStringLiteral("reset-options"));
     }
     {
         TKTTipDialog tips;
         tips.FirstTip = [](int) { return 4; };
         const auto window = tips.MakeWindow(&owner);
-        Shot(*window, folder, QStringLiteral("tips"));
+        shot(*window, QStringLiteral("tips"));
     }
     {
         const QString disk = QFileInfo(QString::fromStdString(settings.Fields().DataPath)).path();
@@ -61,9 +57,9 @@ void SavePreferenceDialogs(QWidget& owner, calvora::TAppInfoXML& settings, TSkin
                                     disk);
         const auto about =
             TAboutBoxDlg::ForCalvora().MakeWindow(CollectAboutFacts(live, ","), &owner);
-        Shot(*about, folder, QStringLiteral("about"));
+        shot(*about, QStringLiteral("about"));
         about->toggleMore();
-        Shot(*about, folder, QStringLiteral("about-more"));
+        shot(*about, QStringLiteral("about-more"));
     }
     // The skin dialog under each skin: the preview shows the chosen skin alone.
     const QStringList files = TSkinEngine::skinFiles(TSkinEngine::programSkinsFolder());
@@ -76,7 +72,7 @@ void SavePreferenceDialogs(QWidget& owner, calvora::TAppInfoXML& settings, TSkin
         dialog.skinBox()->setCurrentIndex((active + 2) % files.size());
         const QString under =
             active >= 0 ? QFileInfo(files[active]).completeBaseName() : QStringLiteral("plain");
-        Shot(dialog, folder, QStringLiteral("skin-dialog-under-") + under);
+        shot(dialog, QStringLiteral("skin-dialog-under-") + under);
         dialog.reject();
     }
     skins.setActive(false);

@@ -1,0 +1,30 @@
+#pragma once
+
+// The parts of the window gallery: how one view is shown and handed on, and the dialogs.
+#include "window_gallery.h"
+
+class QWidget;
+class TSkinEngine;
+
+namespace calvora {
+class TAppInfoXML;
+}
+
+// Shows a window, lets it settle and hands it to the gallery's visitor.
+class GalleryShow {
+public:
+    GalleryShow(const GalleryVisitor& visit, const GalleryOptions& options)
+        : m_visit(visit)
+        , m_options(options) {}
+
+    void operator()(QWidget& window, const QString& name, bool defaultSize = true) const;
+
+private:
+    const GalleryVisitor& m_visit;
+    const GalleryOptions& m_options;
+};
+
+// The preference dialogs, the tip of the day, the About box (short and long) and the skin
+// dialog under no skin and under each shipped skin.
+void ShowPreferenceDialogs(const GalleryShow& show, QWidget& owner, calvora::TAppInfoXML& settings,
+                           TSkinEngine& skins);
