@@ -135,8 +135,8 @@ private:
                 need(tabs, tabs.tabText(i), full.tabRect(i).size(), tabs.tabRect(i).size());
     }
 
-    // Any item can be the one shown in the closed box, so every item must fit beside the
-    // arrow; the open list grows to its widest item by itself.
+    // Any item can be the one shown in the closed box, so every item must fit its field beside
+    // the arrow; the open list grows to its widest item by itself.
     void checkItems(const QComboBox& combo) {
         const QFontMetrics metrics = combo.fontMetrics();
         for (int i = 0; i < combo.count(); ++i) {
@@ -145,14 +145,22 @@ private:
             option.initFrom(&combo);
             option.editable = combo.isEditable();
             option.frame = combo.hasFrame();
+            option.subControls = QStyle::SC_All;
             option.currentText = text;
+            option.currentIcon = combo.itemIcon(i);
             option.iconSize = combo.iconSize();
+            // The style draws the text one pixel in from each side of the field.
+            const int room = combo.style()
+                                 ->subControlRect(QStyle::CC_ComboBox, &option,
+                                                  QStyle::SC_ComboBoxEditField, &combo)
+                                 .width() -
+                             2;
             int width = metrics.horizontalAdvance(text);
-            if (!combo.itemIcon(i).isNull())
+            if (!option.currentIcon.isNull())
                 width += combo.iconSize().width() + 4;
-            const QSize needs = combo.style()->sizeFromContents(
-                QStyle::CT_ComboBox, &option, QSize(width, metrics.height()), &combo);
-            need(combo, text, needs, combo.size());
+            if (width > room)
+                report(combo, text, QSize(combo.width() + width - room, combo.height()),
+                       combo.size());
         }
     }
 
@@ -204,9 +212,12 @@ private slots:
     // Every window is built in English for its size, then in German for both checks.
     void initTestCase() {
         QVERIFY(m_language.apply(QStringLiteral("en")));
-        QHash<QString, QSize> englishSizes;
-        ShowWindowGallery([&englishSizes](const GalleryView& view) {
-            englishSizes.insert(view.name, view.window.size());
+        // The windows given a size of their own; the others take the size their contents ask
+        // for, and may grow with longer texts.
+        QHash<QString, QSize> designedSizes;
+        ShowWindowGallery([&designedSizes](const GalleryView& view) {
+            if (view.window.size() != view.window.sizeHint())
+                designedSizes.insert(view.name, view.window.size());
         });
         QVERIFY(m_language.apply(QStringLiteral("de")));
         ShowWindowGallery(
@@ -216,8 +227,9 @@ private slots:
                     m_clashes << view.name + QStringLiteral(" › ") + clash;
                 if (!view.defaultSize)
                     return;
-                // A window made larger by its texts is no longer at its default size.
-                const QSize english = englishSizes.value(view.name);
+                // A window made larger than its own size by its texts.
+                const QSize english =
+                    designedSizes.value(view.name, QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
                 const QSize german = view.window.size();
                 if (german.width() > english.width() || german.height() > english.height())
                     m_misfits << QStringLiteral("%1 › window/%2: needs %3, has %4")
