@@ -308,7 +308,7 @@ Bitte korrigieren.<byte value="xd"/>
     <name>RefinanceLists</name>
     <message>
         <source>With First</source>
-        <translation>Mit erster Zahlung</translation>
+        <translation>Mit erster Rate</translation>
     </message>
     <message>
         <source>Amortized</source>
@@ -717,11 +717,11 @@ Bitte korrigieren.<byte value="xd"/>
     </message>
     <message>
         <source>R&amp;eset</source>
-        <translation>Zurück&amp;setzen</translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Reset - Clear all values.</source>
-        <translation>Zurücksetzen – alle Werte löschen.</translation>
+        <translation>Löschen – alle Werte zurücksetzen.</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
