@@ -147,6 +147,33 @@ TEST(RefinanceTranslation, DataFileIsTheSameInEveryLanguage) {
     EXPECT_EQ(bytes.find("Mitgetilgt"), std::string::npos);
 }
 
+// The window hands its values back with the rows' shown texts; the settings keep rows by
+// number, so what is stored is the same in either language.
+TEST(RefinanceTranslation, StoredSettingsAreTheSameInEveryLanguage) {
+    TBufferSettings settings;
+    TbufRefinance buffer(*settings);
+    auto storeAsTheWindowDoes = [&buffer, &settings] {
+        TAdvRefinTransferClass values;
+        TAdvRefinOptionsTransferClass options;
+        buffer.GetTexts(values, options);
+        buffer.GetOptions(options);
+        SelectChoice(options.DefaultPointsAre, 1);
+        buffer.SetOptions(options);
+        buffer.GetTransfer(values);
+        SelectChoice(values.PointsAre, 1);
+        buffer.SetTransfer(values);
+        buffer.SaveOptions();
+        buffer.SaveLastEntered();
+        settings->Flush();
+        return FileBytes(settings->SettingsFileName());
+    };
+    const std::string english = storeAsTheWindowDoes();
+    ASSERT_FALSE(english.empty());
+    const ScopedCatalogue german(kGerman);
+    EXPECT_EQ(storeAsTheWindowDoes(), english);
+    EXPECT_EQ(english.find("Mitgetilgt"), std::string::npos);
+}
+
 TEST(RefinanceTranslation, ReportAndClipboardFollowTheLanguage) {
     TBufferSettings settings;
     TbufRefinance buffer(*settings);
