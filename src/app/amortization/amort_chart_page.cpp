@@ -10,6 +10,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QDateTimeAxis>
+#include <QEvent>
 #include <QLineSeries>
 #include <QPen>
 #include <QVBoxLayout>
@@ -68,8 +69,17 @@ QChart* TAmortChartPage::yearsChart() const {
 }
 
 void TAmortChartPage::showChart(const calvora::TAmortChartData& data) {
-    showBalance(data);
-    showYears(data);
+    m_shown = data;
+    showBalance(m_shown);
+    showYears(m_shown);
+}
+
+void TAmortChartPage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        showBalance(m_shown);
+        showYears(m_shown);
+    }
 }
 
 namespace {

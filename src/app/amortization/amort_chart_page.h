@@ -23,10 +23,15 @@ public:
     QChart* balanceChart() const;
     QChart* yearsChart() const;
 
+protected:
+    // Draws the charts again with their titles and legends in the new language.
+    void changeEvent(QEvent* event) override;
+
 private:
     void showBalance(const calvora::TAmortChartData& data);
     void showYears(const calvora::TAmortChartData& data);
 
     QChartView* m_balance = nullptr;
     QChartView* m_years = nullptr;
+    calvora::TAmortChartData m_shown;
 };

@@ -2,10 +2,13 @@
 
 #include "calculators/buf_account_info.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -28,20 +31,23 @@ TfrmAmortDetails::TfrmAmortDetails(calvora::TAppInfoXML& settings, calvora::TAcc
     , m_settings(settings)
     , m_loan(loan)
     , m_account(std::make_unique<calvora::TbufAccountInfo>(settings, account)) {
-    setWindowTitle(tr("Borrower and Loan Details"));
     calvora::TAcntInfoTransferRec borrower = m_account->Transfer();
 
     auto addTo = [this](QFormLayout* form, std::vector<Binding>& bindings, const QString& name,
-                        const QString& caption, const std::string& value, std::string* target,
+                        const std::string& caption, const std::string& value, std::string* target,
                         int width) {
         auto* edit = new QLineEdit(Text(value), this);
         edit->setObjectName(name);
         edit->setMaxLength(width);
-        form->addRow(caption, edit);
+        auto* label = new QLabel(this);
+        label->setBuddy(edit);
+        form->addRow(label, edit);
+        m_captions.emplace_back(label, caption);
         bindings.push_back({edit, target});
     };
 
-    auto* people = new QGroupBox(tr(" Borrower "), this);
+    auto* people = new QGroupBox(this);
+    m_people = people;
     auto* peopleForm = new QFormLayout(people);
     const auto& caps = borrower.Captions;
     struct Field {
@@ -70,22 +76,23 @@ TfrmAmortDetails::TfrmAmortDetails(calvora::TAppInfoXML& settings, calvora::TAcc
                               ? static_cast<int>(calvora::TAcntInfoTransferRec::ExtensionWidth)
                               : 60;
         addTo(peopleForm, m_borrower, QString::fromLatin1(f.name),
-              Text(caps[static_cast<std::size_t>(f.caption)]), borrower.Values.*(f.member),
+              caps[static_cast<std::size_t>(f.caption)], borrower.Values.*(f.member),
               &(m_borrowerRecord.Values.*(f.member)), width);
     }
 
-    auto* property = new QGroupBox(tr(" Collateral "), this);
+    auto* property = new QGroupBox(this);
+    m_property = property;
     auto* propertyForm = new QFormLayout(property);
-    addTo(propertyForm, m_collateral, QStringLiteral("edtCollateral"), tr("Collateral:"),
+    addTo(propertyForm, m_collateral, QStringLiteral("edtCollateral"), QT_TR_NOOP("Collateral:"),
           loan.Collateral, &m_loanRecord.Collateral, 60);
-    addTo(propertyForm, m_collateral, QStringLiteral("edtPropertyAddress"), tr("Address:"),
+    addTo(propertyForm, m_collateral, QStringLiteral("edtPropertyAddress"), QT_TR_NOOP("Address:"),
           loan.PropertyAddress, &m_loanRecord.PropertyAddress, 60);
-    addTo(propertyForm, m_collateral, QStringLiteral("edtPropertyCity"), tr("City:"), loan.City,
-          &m_loanRecord.City, 60);
-    addTo(propertyForm, m_collateral, QStringLiteral("edtPropertyState"), tr("State:"), loan.State,
-          &m_loanRecord.State, 60);
-    addTo(propertyForm, m_collateral, QStringLiteral("edtPropertyZip"), tr("Zip:"), loan.Zip,
-          &m_loanRecord.Zip, 60);
+    addTo(propertyForm, m_collateral, QStringLiteral("edtPropertyCity"), QT_TR_NOOP("City:"),
+          loan.City, &m_loanRecord.City, 60);
+    addTo(propertyForm, m_collateral, QStringLiteral("edtPropertyState"), QT_TR_NOOP("State:"),
+          loan.State, &m_loanRecord.State, 60);
+    addTo(propertyForm, m_collateral, QStringLiteral("edtPropertyZip"), QT_TR_NOOP("Zip:"),
+          loan.Zip, &m_loanRecord.Zip, 60);
     m_loanRecord = loan;
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -98,6 +105,27 @@ TfrmAmortDetails::TfrmAmortDetails(calvora::TAppInfoXML& settings, calvora::TAcc
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(groups);
     layout->addWidget(buttons);
+    retranslate();
+}
+
+void TfrmAmortDetails::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void TfrmAmortDetails::retranslate() {
+    setWindowTitle(tr("Borrower and Loan Details"));
+    m_people->setTitle(tr(" Borrower "));
+    m_property->setTitle(tr(" Collateral "));
+    // The borrower's captions are the account's, translated where the account's are.
+    const std::size_t borrowerCount = m_borrower.size();
+    for (std::size_t i = 0; i < m_captions.size(); ++i) {
+        const auto& [label, english] = m_captions[i];
+        label->setText(i < borrowerCount
+                           ? QCoreApplication::translate("AccountInfo", english.c_str())
+                           : tr(english.c_str()));
+    }
 }
 
 TfrmAmortDetails::~TfrmAmortDetails() = default;

@@ -8,6 +8,8 @@
 
 #include <QDialog>
 
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 
 // The borrower and loan details asked before a schedule is printed or saved. OK copies
@@ -27,7 +29,12 @@ public:
 
     void accept() override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
+
     struct Binding;
 
     calvora::TAppInfoXML& m_settings;
@@ -38,4 +45,8 @@ private:
     calvora::TAcntInfoTransferRec m_borrowerRecord;
     calvora::TLoanRec m_loanRecord;
     QString m_saveProblem;
+    // Each caption's label with its English text (the borrower's come from the account).
+    std::vector<std::pair<QLabel*, std::string>> m_captions;
+    QGroupBox* m_people = nullptr;
+    QGroupBox* m_property = nullptr;
 };

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,7 +27,17 @@ constexpr int kFirstPeriod = calvora::fqWeekly;
 constexpr int kLastPeriod = calvora::fqAnnually;
 
 const char* const kSavingsCaptions[] = {
-    "Payoff date:", "Number of payments:", "Total interest:", "Interest saved:", "Time saved:"};
+    QT_TRANSLATE_NOOP("TAmortExtrasPage", "Payoff date:"),
+    QT_TRANSLATE_NOOP("TAmortExtrasPage", "Number of payments:"),
+    QT_TRANSLATE_NOOP("TAmortExtrasPage", "Total interest:"),
+    QT_TRANSLATE_NOOP("TAmortExtrasPage", "Interest saved:"),
+    QT_TRANSLATE_NOOP("TAmortExtrasPage", "Time saved:")};
+
+// The payment period's row of a recurring extra payment's code.
+QString PeriodText(int code) {
+    return QString::fromStdString(
+        calvora::ShownListText(calvora::PaymentFrequencyList(), code - 1));
+}
 
 } // namespace
 
@@ -35,12 +46,9 @@ TAmortExtrasPage::TAmortExtrasPage(const calvora::TMasks* masks, std::string dat
     : QWidget(parent)
     , m_dateMask(std::move(dateMask)) {
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(
-        tr("Payments of principal beyond the scheduled payment. The periodic payment stays "
-           "as calculated without them; they end the loan sooner."),
-        this);
-    intro->setWordWrap(true);
-    layout->addWidget(intro);
+    m_intro = new QLabel(this);
+    m_intro->setWordWrap(true);
+    layout->addWidget(m_intro);
 
     auto* row = new QHBoxLayout;
     m_list = new QListWidget(this);
@@ -48,7 +56,8 @@ TAmortExtrasPage::TAmortExtrasPage(const calvora::TMasks* masks, std::string dat
     m_list->setMinimumWidth(300);
     row->addWidget(m_list, 1);
 
-    auto* editor = new QGroupBox(tr("Extra payment"), this);
+    auto* editor = new QGroupBox(this);
+    m_editor = editor;
     auto* form = new QGridLayout(editor);
     m_amount = new TqvNumEdit(editor);
     m_amount->setObjectName(QStringLiteral("oedExtraAmount"));
@@ -59,39 +68,34 @@ TAmortExtrasPage::TAmortExtrasPage(const calvora::TMasks* masks, std::string dat
     m_date->setCalendarPopup(true);
     m_date->setDisplayFormat(QString::fromStdString(m_dateMask));
     m_date->setDate(QDate::currentDate());
-    m_recurring = new QCheckBox(tr("&Recurring"), editor);
+    m_recurring = new QCheckBox(editor);
     m_recurring->setObjectName(QStringLiteral("chkRecurring"));
     m_period = new QComboBox(editor);
     m_period->setObjectName(QStringLiteral("cbxExtraPeriod"));
     for (int code = kFirstPeriod; code <= kLastPeriod; ++code)
-        m_period->addItem(
-            QString::fromStdString(calvora::ListText(calvora::PaymentFrequencyList(), code - 1)),
-            code);
+        m_period->addItem(PeriodText(code), code);
     m_period->setCurrentIndex(m_period->findData(calvora::fqMonthly));
     m_count = new QSpinBox(editor);
     m_count->setObjectName(QStringLiteral("spnExtraCount"));
     m_count->setRange(0, 32767);
-    m_count->setSpecialValueText(tr("Until paid off"));
-    const std::pair<QString, QWidget*> fields[] = {{tr("A&mount:"), m_amount},
-                                                   {tr("&Date (first):"), m_date},
-                                                   {QString(), m_recurring},
-                                                   {tr("Ever&y:"), m_period},
-                                                   {tr("&Times:"), m_count}};
+    QWidget* const fields[] = {m_amount, m_date, m_recurring, m_period, m_count};
     int line = 0;
-    for (const auto& [caption, control] : fields) {
-        if (!caption.isEmpty()) {
-            auto* label = new QLabel(caption, editor);
+    std::size_t captioned = 0;
+    for (QWidget* control : fields) {
+        if (control != m_recurring) {
+            auto* label = new QLabel(editor);
             label->setBuddy(control);
             form->addWidget(label, line, 0, Qt::AlignRight);
+            m_fieldCaptions[captioned++] = label;
         }
         form->addWidget(control, line++, 1);
     }
     auto* buttons = new QHBoxLayout;
-    m_add = new QPushButton(tr("&Add"), editor);
+    m_add = new QPushButton(editor);
     m_add->setObjectName(QStringLiteral("btnAddExtra"));
-    m_update = new QPushButton(tr("Chan&ge"), editor);
+    m_update = new QPushButton(editor);
     m_update->setObjectName(QStringLiteral("btnChangeExtra"));
-    m_remove = new QPushButton(tr("Remo&ve"), editor);
+    m_remove = new QPushButton(editor);
     m_remove->setObjectName(QStringLiteral("btnRemoveExtra"));
     for (QPushButton* button : {m_add, m_update, m_remove})
         buttons->addWidget(button);
@@ -99,14 +103,14 @@ TAmortExtrasPage::TAmortExtrasPage(const calvora::TMasks* masks, std::string dat
     row->addWidget(editor);
     layout->addLayout(row, 1);
 
-    auto* savings = new QGroupBox(tr("What the extra payments save"), this);
+    auto* savings = new QGroupBox(this);
+    m_savingsBox = savings;
     savings->setObjectName(QStringLiteral("grpSavings"));
     auto* table = new QGridLayout(savings);
-    m_savingsHint =
-        new QLabel(tr("Press Calc on the Calculator page to see what they save."), savings);
+    m_savingsHint = new QLabel(savings);
     table->addWidget(m_savingsHint, 0, 0, 1, 3);
-    auto* without = new QLabel(tr("Without extras"), savings);
-    auto* with = new QLabel(tr("With extras"), savings);
+    auto* without = new QLabel(savings);
+    auto* with = new QLabel(savings);
     table->addWidget(without, 1, 1, Qt::AlignRight);
     table->addWidget(with, 1, 2, Qt::AlignRight);
     for (int i = 0; i < 5; ++i) {
@@ -116,7 +120,6 @@ TAmortExtrasPage::TAmortExtrasPage(const calvora::TMasks* masks, std::string dat
             table->addWidget(cells[static_cast<std::size_t>(c)], i + 2, c,
                              c == 0 ? Qt::AlignLeft : Qt::AlignRight);
         }
-        cells[0]->setText(tr(kSavingsCaptions[i]));
         m_savingsCells.push_back(cells);
     }
     m_savingsCells.push_back({without, with, nullptr});
@@ -127,9 +130,41 @@ TAmortExtrasPage::TAmortExtrasPage(const calvora::TMasks* masks, std::string dat
     connect(m_remove, &QPushButton::clicked, this, &TAmortExtrasPage::removeExtra);
     connect(m_list, &QListWidget::currentRowChanged, this, &TAmortExtrasPage::selectionChanged);
     connect(m_recurring, &QCheckBox::toggled, this, &TAmortExtrasPage::recurringToggled);
+    retranslate();
     recurringToggled();
     selectionChanged();
     showSavings(std::nullopt, {});
+}
+
+void TAmortExtrasPage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void TAmortExtrasPage::retranslate() {
+    m_intro->setText(tr("Payments of principal beyond the scheduled payment. The periodic payment "
+                        "stays as calculated without them; they end the loan sooner."));
+    m_editor->setTitle(tr("Extra payment"));
+    m_recurring->setText(tr("&Recurring"));
+    m_count->setSpecialValueText(tr("Until paid off"));
+    const QString captions[] = {tr("A&mount:"), tr("&Date (first):"), tr("Ever&y:"), tr("&Times:")};
+    for (std::size_t i = 0; i < m_fieldCaptions.size(); ++i)
+        m_fieldCaptions[i]->setText(captions[i]);
+    m_add->setText(tr("&Add"));
+    m_update->setText(tr("Chan&ge"));
+    m_remove->setText(tr("Remo&ve"));
+    m_savingsBox->setTitle(tr("What the extra payments save"));
+    m_savingsHint->setText(tr("Press Calc on the Calculator page to see what they save."));
+    m_savingsCells[5][0]->setText(tr("Without extras"));
+    m_savingsCells[5][1]->setText(tr("With extras"));
+    for (std::size_t i = 0; i < 5; ++i)
+        m_savingsCells[i][0]->setText(tr(kSavingsCaptions[i]));
+    for (int row = 0; row < m_period->count(); ++row)
+        m_period->setItemText(row, PeriodText(m_period->itemData(row).toInt()));
+    // The descriptions come from the core in the interface language.
+    for (int row = 0; row < m_list->count() && row < static_cast<int>(m_extras.size()); ++row)
+        m_list->item(row)->setText(describe(m_extras[static_cast<std::size_t>(row)]));
 }
 
 QString TAmortExtrasPage::describe(const calvora::TAmortExtraPayment& extra) const {

@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QDateEdit;
 class QLabel;
 class QListWidget;
@@ -58,7 +59,12 @@ public slots:
 signals:
     void extrasChanged();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Sets every caption and the list's descriptions in the interface language.
+    void retranslate();
     void refreshList();
     void selectionChanged();
     void recurringToggled();
@@ -78,5 +84,10 @@ private:
     QPushButton* m_update = nullptr;
     QPushButton* m_remove = nullptr;
     QLabel* m_savingsHint = nullptr;
+    QLabel* m_intro = nullptr;
+    QGroupBox* m_editor = nullptr;
+    QGroupBox* m_savingsBox = nullptr;
+    // Captions of amount, date, period and count.
+    std::array<QLabel*, 4> m_fieldCaptions{};
     std::vector<std::array<QLabel*, 3>> m_savingsCells;
 };

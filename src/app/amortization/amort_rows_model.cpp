@@ -7,10 +7,19 @@
 #include <algorithm>
 #include <array>
 
+#include <QCoreApplication>
+
 namespace {
 
+// The heads share the printed schedule's and the clipboard's translations.
 constexpr std::array<const char*, TAmortRowsModel::kColumnCount> kHeads = {
-    "#/Yr", "Date", "Payment", "Principal", "Interest", "Balance", "Extra"};
+    QT_TRANSLATE_NOOP("TbufSimpleAmort", "#/Yr"),
+    QT_TRANSLATE_NOOP("TbufSimpleAmort", "Date"),
+    QT_TRANSLATE_NOOP("TbufSimpleAmort", "Payment"),
+    QT_TRANSLATE_NOOP("TbufSimpleAmort", "Principal"),
+    QT_TRANSLATE_NOOP("TbufSimpleAmort", "Interest"),
+    QT_TRANSLATE_NOOP("TbufSimpleAmort", "Balance"),
+    QT_TRANSLATE_NOOP("TbufSimpleAmort", "Extra")};
 
 } // namespace
 
@@ -35,6 +44,10 @@ void TAmortRowsModel::showRange(int first, int last) {
 
 void TAmortRowsModel::showAll() {
     showRange(0, m_buffer.RowCount() - 1);
+}
+
+void TAmortRowsModel::retranslate() {
+    emit headerDataChanged(Qt::Horizontal, 0, kColumnCount - 1);
 }
 
 void TAmortRowsModel::clear() {
@@ -104,7 +117,8 @@ QVariant TAmortRowsModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || section < 0 || section >= kColumnCount)
         return {};
     if (role == Qt::DisplayRole)
-        return QString::fromLatin1(kHeads[static_cast<std::size_t>(section)]);
+        return QCoreApplication::translate("TbufSimpleAmort",
+                                           kHeads[static_cast<std::size_t>(section)]);
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     return {};

@@ -32,6 +32,8 @@ public:
     void showAll();
     // Shows nothing (the buffer's rows were cleared).
     void clear();
+    // Tells the views to fetch the column heads again in the interface language.
+    void retranslate();
     // Index among the buffer's rows (from 0) of a line of the model.
     int bufferRow(int line) const { return m_first + line; }
 

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,7 +18,7 @@ QComboBox* MakeList(const std::vector<std::string>& items, int position, const c
                     QWidget* parent) {
     auto* list = new QComboBox(parent);
     list->setObjectName(QString::fromLatin1(name));
-    for (const std::string& item : items)
+    for (const std::string& item : calvora::ShownList(items))
         list->addItem(QString::fromStdString(item));
     list->setMaxVisibleItems(list->count());
     list->setCurrentIndex(position);
@@ -33,20 +34,20 @@ TAmortSimpleSettingsForm::TAmortSimpleSettingsForm(TAmortSimpleSettingsTransferR
                                                    QWidget* parent)
     : QDialog(parent)
     , m_record(record) {
-    setWindowTitle(tr("Options"));
-    auto* group = new QGroupBox(tr(" Amortization Options "), this);
+    auto* group = new QGroupBox(this);
+    m_group = group;
     auto* form = new QFormLayout(group);
+    m_form = form;
     m_method =
         MakeList(calvora::AmortizationMethodList(), record.AmortMethod, "cbxAmortMthd", group);
     m_yearLength = MakeList({"360", "364", "365"}, record.YearLength, "cbxDaysInYear", group);
     m_points = MakeList(calvora::PointsPaidList(), record.PointsPaid, "cbxPointsAre", group);
-    form->addRow(tr("Amorti&zing Method?:"), m_method);
-    form->addRow(tr("D&ays In Year?:"), m_yearLength);
-    form->addRow(tr("&Points Paid How?:"), m_points);
+    form->addRow(QString(), m_method);
+    form->addRow(QString(), m_yearLength);
+    form->addRow(QString(), m_points);
 
-    auto* note = new QLabel(tr("These settings change how the schedule is worked out.\n"
-                               "Press Help for what each choice means."),
-                            this);
+    auto* note = new QLabel(this);
+    m_note = note;
     auto* buttons = new QDialogButtonBox(
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -63,6 +64,33 @@ TAmortSimpleSettingsForm::TAmortSimpleSettingsForm(TAmortSimpleSettingsTransferR
     layout->addWidget(note);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    retranslate();
+}
+
+void TAmortSimpleSettingsForm::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void TAmortSimpleSettingsForm::retranslate() {
+    setWindowTitle(tr("Options"));
+    m_group->setTitle(tr(" Amortization Options "));
+    const std::pair<QWidget*, QString> captions[] = {{m_method, tr("Amorti&zing Method?:")},
+                                                     {m_yearLength, tr("D&ays In Year?:")},
+                                                     {m_points, tr("&Points Paid How?:")}};
+    for (const auto& [field, caption] : captions)
+        if (auto* label = qobject_cast<QLabel*>(m_form->labelForField(field)))
+            label->setText(caption);
+    const std::pair<QComboBox*, const std::vector<std::string>*> lists[] = {
+        {m_method, &calvora::AmortizationMethodList()}, {m_points, &calvora::PointsPaidList()}};
+    for (const auto& [list, items] : lists) {
+        const std::vector<std::string> shown = calvora::ShownList(*items);
+        for (int row = 0; row < list->count() && row < static_cast<int>(shown.size()); ++row)
+            list->setItemText(row, QString::fromStdString(shown[static_cast<std::size_t>(row)]));
+    }
+    m_note->setText(tr("These settings change how the schedule is worked out.\n"
+                       "Press Help for what each choice means."));
 }
 
 void TAmortSimpleSettingsForm::done(int result) {

@@ -3,6 +3,9 @@
 #include <QDialog>
 
 class QComboBox;
+class QFormLayout;
+class QGroupBox;
+class QLabel;
 
 // The loan settings of the amortization window: amortization method, days in the year
 // and how points are paid, as positions in their lists.
@@ -26,9 +29,17 @@ public:
 
     void done(int result) override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
+
     TAmortSimpleSettingsTransferRec& m_record;
     QComboBox* m_method = nullptr;
     QComboBox* m_yearLength = nullptr;
     QComboBox* m_points = nullptr;
+    QGroupBox* m_group = nullptr;
+    QLabel* m_note = nullptr;
+    QFormLayout* m_form = nullptr;
 };

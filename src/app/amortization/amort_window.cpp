@@ -67,13 +67,19 @@ TcalcAmortSimple::TcalcAmortSimple(QWidget* owner, calvora::TAppInfoXML& setting
     layout->setContentsMargins(0, 0, 0, 0);
     buildMenus(this);
     m_pages = new QTabWidget(this);
-    m_pages->addTab(buildCalculatorPage(), tr("Calculator"));
-    m_pages->addTab(buildOptionsPage(), tr("Options"));
+    m_pages->addTab(buildCalculatorPage(), QString());
+    m_pages->addTab(buildOptionsPage(), QString());
     m_chart = new TAmortChartPage(m_pages);
-    m_pages->addTab(m_chart, tr("Chart"));
+    m_pages->addTab(m_chart, QString());
     m_extrasPage = new TAmortExtrasPage(m_masks, dateMask(), m_pages);
     m_extrasPage->setObjectName(QStringLiteral("tabExtras"));
-    m_pages->addTab(m_extrasPage, tr("E&xtra Payments"));
+    m_pages->addTab(m_extrasPage, QString());
+    translated([this] {
+        m_pages->setTabText(CalculatorPage, tr("Calculator"));
+        m_pages->setTabText(OptionsPage, tr("Options"));
+        m_pages->setTabText(ChartPage, tr("Chart"));
+        m_pages->setTabText(ExtrasPage, tr("E&xtra Payments"));
+    });
     connect(m_extrasPage, &TAmortExtrasPage::extrasChanged, this, &TcalcAmortSimple::extrasEdited);
     layout->addWidget(m_pages, 1);
     m_status = new QStatusBar(this);
@@ -137,33 +143,48 @@ std::string TcalcAmortSimple::dateMask() const {
 void TcalcAmortSimple::buildMenus(QWidget* holder) {
     auto* bar = new QMenuBar(holder);
     holder->layout()->setMenuBar(bar);
-    QMenu* file = bar->addMenu(tr("File"));
-    file->addAction(tr("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_L), this,
-                    &TcalcAmortSimple::open);
-    file->addAction(tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { save(); });
-    file->addAction(tr("Save &As..."), this, [this] { saveAs(); });
-    m_csvItem = file->addAction(tr("E&xport CSV..."), this, &TcalcAmortSimple::exportCsvAs);
+    // An item's text is set again at every change of language.
+    const auto named = [this](QAction* action, const char* text) {
+        translated([action, text] { action->setText(tr(text)); });
+        return action;
+    };
+    const auto menu = [&](const char* title) {
+        QMenu* added = bar->addMenu(QString());
+        named(added->menuAction(), title);
+        return added;
+    };
+    QMenu* file = menu(QT_TR_NOOP("File"));
+    named(file->addAction(QString(), QKeySequence(Qt::CTRL | Qt::Key_L), this,
+                          &TcalcAmortSimple::open),
+          QT_TR_NOOP("&Open..."));
+    named(file->addAction(QString(), QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { save(); }),
+          QT_TR_NOOP("&Save"));
+    named(file->addAction(QString(), this, [this] { saveAs(); }), QT_TR_NOOP("Save &As..."));
+    m_csvItem = named(file->addAction(QString(), this, &TcalcAmortSimple::exportCsvAs),
+                      QT_TR_NOOP("E&xport CSV..."));
     file->addSeparator();
-    m_printItem = file->addAction(tr("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P), this,
-                                  &TcalcAmortSimple::print);
+    m_printItem = named(file->addAction(QString(), QKeySequence(Qt::CTRL | Qt::Key_P), this,
+                                        &TcalcAmortSimple::print),
+                        QT_TR_NOOP("&Print..."));
     m_recent = std::make_unique<RecentFilesMenu>(
         *file, this, [this](const QString& path) { openNamedFile(path); });
     file->addSeparator();
-    file->addAction(tr("E&xit"), this, &TcalcAmortSimple::closeWindow);
-    QMenu* edit = bar->addMenu(tr("Edit"));
-    edit->addAction(tr("Copy"), this, &TcalcAmortSimple::copy);
-    edit->addAction(tr("Copy selected rows"), QKeySequence::Copy, this,
-                    &TcalcAmortSimple::copySelectedRows);
-    edit->addAction(tr("Reset"), this, &TcalcAmortSimple::reset);
-    edit->addAction(tr("Undo"), this, &TcalcAmortSimple::undo);
-    QAction* calcItem = bar->addAction(tr("&Calc"));
+    named(file->addAction(QString(), this, &TcalcAmortSimple::closeWindow), QT_TR_NOOP("E&xit"));
+    QMenu* edit = menu(QT_TR_NOOP("Edit"));
+    named(edit->addAction(QString(), this, &TcalcAmortSimple::copy), QT_TR_NOOP("Copy"));
+    named(edit->addAction(QString(), QKeySequence::Copy, this, &TcalcAmortSimple::copySelectedRows),
+          QT_TR_NOOP("Copy selected rows"));
+    named(edit->addAction(QString(), this, &TcalcAmortSimple::reset), QT_TR_NOOP("Reset"));
+    named(edit->addAction(QString(), this, &TcalcAmortSimple::undo), QT_TR_NOOP("Undo"));
+    QAction* calcItem = named(bar->addAction(QString()), QT_TR_NOOP("&Calc"));
     calcItem->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
     connect(calcItem, &QAction::triggered, this, &TcalcAmortSimple::calc);
-    QMenu* preferences = bar->addMenu(tr("Pr&eferences"));
-    preferences->addAction(tr("Loan Settings..."), this, &TcalcAmortSimple::loanSettings);
-    preferences->addAction(tr("R&eset to default size"), this,
-                           &TcalcAmortSimple::resetToDefaultSize);
-    QAction* helpItem = bar->addAction(tr("&Help"));
+    QMenu* preferences = menu(QT_TR_NOOP("Pr&eferences"));
+    named(preferences->addAction(QString(), this, &TcalcAmortSimple::loanSettings),
+          QT_TR_NOOP("Loan Settings..."));
+    named(preferences->addAction(QString(), this, &TcalcAmortSimple::resetToDefaultSize),
+          QT_TR_NOOP("R&eset to default size"));
+    QAction* helpItem = named(bar->addAction(QString()), QT_TR_NOOP("&Help"));
     connect(helpItem, &QAction::triggered, this, &TcalcAmortSimple::showHelp);
     m_menus = {file, edit, preferences};
     showRecentFiles();
@@ -223,8 +244,10 @@ QWidget* TcalcAmortSimple::buildCalculatorPage() {
     rateLayout->addWidget(m_rate, 1);
     m_apr = new QLabel(rateRow);
     m_apr->setObjectName(QStringLiteral("lblApr"));
-    m_apr->setToolTip(tr("Annual percentage rate: the rate at which the amount received (the "
-                         "loan less the points) buys the payments"));
+    translated([this] {
+        m_apr->setToolTip(tr("Annual percentage rate: the rate at which the amount received (the "
+                             "loan less the points) buys the payments"));
+    });
     rateLayout->addWidget(m_apr);
     addRow(2, 0, 2, rateRow);
     m_captions[2]->setBuddy(m_rate);
@@ -252,24 +275,36 @@ QWidget* TcalcAmortSimple::buildButtons() {
         bool withResults;
     };
     const Button buttons[] = {
-        {"btnFirst", "|<", "First Year or All", [this] { firstYear(); }, true},
-        {"btnPrev", "<", "Goto Prior Year [Ctrl][PgUp]", [this] { previousYear(); }, true},
-        {"btnNext", ">", "Goto Next Year [Ctrl][PgDn]", [this] { nextYear(); }, true},
-        {"btnLast", ">|", "Goto Last Year", [this] { lastYear(); }, true},
-        {"btnCalc", "Calc", "Calculate [F9]", [this] { calc(); }, false},
-        {"btnSave", "Save", "Save data [Ctrl][S]", [this] { save(); }, false},
-        {"btnOpen", "Open", "Load data from disk [Ctrl][L]", [this] { open(); }, false},
-        {"btnPrint", "Print", "Print schedule [Ctrl][P]", [this] { print(); }, true},
-        {"btnCopy", "Copy", "Copy to clipboard.", [this] { copy(); }, true},
-        {"btnReset", "Reset", "Reset - Clear all values.", [this] { reset(); }, false},
-        {"btnUndo", "Undo", "Undo changes since last calculation.", [this] { undo(); }, false},
-        {"btnHelp", "Help", "Help [F1]", [this] { showHelp(); }, false},
-        {"btnClose", "Close", "Close [Esc]", [this] { closeWindow(); }, false},
+        {"btnFirst", "|<", QT_TR_NOOP("First Year or All"), [this] { firstYear(); }, true},
+        {"btnPrev", "<", QT_TR_NOOP("Goto Prior Year [Ctrl][PgUp]"), [this] { previousYear(); },
+         true},
+        {"btnNext", ">", QT_TR_NOOP("Goto Next Year [Ctrl][PgDn]"), [this] { nextYear(); }, true},
+        {"btnLast", ">|", QT_TR_NOOP("Goto Last Year"), [this] { lastYear(); }, true},
+        {"btnCalc", QT_TR_NOOP("Calc"), QT_TR_NOOP("Calculate [F9]"), [this] { calc(); }, false},
+        {"btnSave", QT_TR_NOOP("Save"), QT_TR_NOOP("Save data [Ctrl][S]"), [this] { save(); },
+         false},
+        {"btnOpen", QT_TR_NOOP("Open"), QT_TR_NOOP("Load data from disk [Ctrl][L]"),
+         [this] { open(); }, false},
+        {"btnPrint", QT_TR_NOOP("Print"), QT_TR_NOOP("Print schedule [Ctrl][P]"),
+         [this] { print(); }, true},
+        {"btnCopy", QT_TR_NOOP("Copy"), QT_TR_NOOP("Copy to clipboard."), [this] { copy(); }, true},
+        {"btnReset", QT_TR_NOOP("Reset"), QT_TR_NOOP("Reset - Clear all values."),
+         [this] { reset(); }, false},
+        {"btnUndo", QT_TR_NOOP("Undo"), QT_TR_NOOP("Undo changes since last calculation."),
+         [this] { undo(); }, false},
+        {"btnHelp", QT_TR_NOOP("Help"), QT_TR_NOOP("Help [F1]"), [this] { showHelp(); }, false},
+        {"btnClose", QT_TR_NOOP("Close"), QT_TR_NOOP("Close [Esc]"), [this] { closeWindow(); },
+         false},
     };
     for (const Button& b : buttons) {
-        auto* button = new QPushButton(tr(b.caption), bar);
+        auto* button = new QPushButton(bar);
         button->setObjectName(QString::fromLatin1(b.name));
-        button->setToolTip(tr(b.hint));
+        // The arrows are symbols, the same in every language.
+        const bool symbol = !QChar::isLetter(static_cast<unsigned char>(b.caption[0]));
+        translated([button, b, symbol] {
+            button->setText(symbol ? QString::fromLatin1(b.caption) : tr(b.caption));
+            button->setToolTip(tr(b.hint));
+        });
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, b.action);
         row->addWidget(button);
@@ -287,7 +322,7 @@ QWidget* TcalcAmortSimple::buildResults() {
     layout->setContentsMargins(0, 0, 0, 0);
     m_years = new QTabBar(m_results);
     m_years->setObjectName(QStringLiteral("Years"));
-    m_years->setToolTip(tr("Select fiscal year ending."));
+    translated([this] { m_years->setToolTip(tr("Select fiscal year ending.")); });
     m_years->setExpanding(false);
     m_years->setUsesScrollButtons(true);
     connect(m_years, &QTabBar::currentChanged, this, &TcalcAmortSimple::selectYearTab);
@@ -350,17 +385,25 @@ QWidget* TcalcAmortSimple::buildOptionsPage() {
     notes->setObjectName(QStringLiteral("lblNotes"));
     notes->setWordWrap(true);
     layout->addWidget(notes);
-    auto* opens = new QGroupBox(tr(" When Calculator Opens use: "), page);
+    auto* opens = new QGroupBox(page);
     auto* opensLayout = new QVBoxLayout(opens);
-    auto* defaults = new QGroupBox(tr(" Defaults are: "), page);
+    auto* defaults = new QGroupBox(page);
     auto* defaultsLayout = new QVBoxLayout(defaults);
-    const char* captions[] = {"Last entered calculation", "Defaults", "Local", "Global",
-                              "Publisher's"};
+    static const char* const captions[] = {QT_TR_NOOP("Last entered calculation"),
+                                           QT_TR_NOOP("Defaults"), QT_TR_NOOP("Local"),
+                                           QT_TR_NOOP("Global"), QT_TR_NOOP("Publisher's")};
     for (std::size_t i = 0; i < m_choices.size(); ++i) {
-        m_choices[i] = new QRadioButton(tr(captions[i]), i < 2 ? opens : defaults);
+        m_choices[i] = new QRadioButton(i < 2 ? opens : defaults);
         (i < 2 ? opensLayout : defaultsLayout)->addWidget(m_choices[i]);
     }
-    auto* local = new QGroupBox(tr(" Local Defaults "), page);
+    auto* local = new QGroupBox(page);
+    translated([this, opens, defaults, local] {
+        opens->setTitle(tr(" When Calculator Opens use: "));
+        defaults->setTitle(tr(" Defaults are: "));
+        local->setTitle(tr(" Local Defaults "));
+        for (std::size_t i = 0; i < m_choices.size(); ++i)
+            m_choices[i]->setText(tr(captions[i]));
+    });
     auto* form = new QGridLayout(local);
     m_defaultRate = new TqvNumEdit(local);
     m_defaultRate->setObjectName(QStringLiteral("oedDefaultRate"));
@@ -412,4 +455,47 @@ void TcalcAmortSimple::resizeEvent(QResizeEvent* event) {
 
 void TcalcAmortSimple::showHelp() {
     HelpRouter::instance().showTopic(m_pages->currentIndex() == OptionsPage ? 301 : 436);
+}
+
+// ---- language --------------------------------------------------------------------------------
+
+void TcalcAmortSimple::translated(std::function<void()> setTexts) {
+    setTexts();
+    m_textSetters.push_back(std::move(setTexts));
+}
+
+void TcalcAmortSimple::showStatus(std::function<void()> setPanels) {
+    m_statusSetter = std::move(setPanels);
+    if (m_statusSetter)
+        m_statusSetter();
+}
+
+void TcalcAmortSimple::changeEvent(QEvent* event) {
+    TToolWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void TcalcAmortSimple::retranslate() {
+    // The caption keeps its copy number or file name; only the title before it changes.
+    const QString oldTitle = m_title;
+    m_title = tr("Basic Amortization Schedule");
+    const auto retitled = [&](const QString& caption) {
+        return caption.startsWith(oldTitle) ? m_title + caption.mid(oldTitle.size()) : caption;
+    };
+    setWindowTitle(retitled(windowTitle()));
+    m_buffer.SetTitle(retitled(QString::fromStdString(m_buffer.Title())).toStdString());
+    for (const auto& setTexts : m_textSetters)
+        setTexts();
+    if (m_shownOnce) {
+        applyTexts();
+        showOptionTexts();
+    }
+    m_model->retranslate();
+    if (m_years->count() > 0)
+        m_years->setTabText(0, tr("All"));
+    showExtraResults(resultsShown());
+    if (m_statusSetter)
+        m_statusSetter();
+    showRecentFiles();
 }

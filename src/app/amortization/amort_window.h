@@ -104,13 +104,23 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Runs `setTexts` now and again whenever the interface language changes.
+    void translated(std::function<void()> setTexts);
+    // Sets every text of the window again in the interface language, keeping what it shows.
+    void retranslate();
+    // The option page's captions, notes and list rows, keeping the chosen rows.
+    void showOptionTexts();
+    // Sets the status bar's panels now and again after a language change.
+    void showStatus(std::function<void()> setPanels);
     void buildMenus(QWidget* holder);
     QWidget* buildCalculatorPage();
     QWidget* buildOptionsPage();
     QWidget* buildResults();
     QWidget* buildButtons();
+    // The captions and lists of the loan's values (the buffer's labels, translated).
     void applyTexts();
     void showValues();
     void readValues();
@@ -186,6 +196,8 @@ private:
     QAction* m_printItem = nullptr;
     QAction* m_csvItem = nullptr;
     std::vector<QMenu*> m_menus;
+    std::vector<std::function<void()>> m_textSetters;
+    std::function<void()> m_statusSetter;
     // Options page.
     std::array<QRadioButton*, 5> m_choices{};
     TqvNumEdit* m_defaultRate = nullptr;

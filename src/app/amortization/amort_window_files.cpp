@@ -161,11 +161,13 @@ bool TcalcAmortSimple::openFile(const QString& path, bool quiet) {
 void TcalcAmortSimple::showLoadedSchedule() {
     fillAll();
     setResultsShown(m_buffer.HasRows());
-    m_panels[0]->setText(QString::number(
-        m_buffer.YearLength() == 2 ? 365 : (m_buffer.YearLength() == 1 ? 364 : 360)));
-    m_panels[1]->clear();
-    m_panels[2]->setText(tr("Last:") + QLatin1Char(' ') +
-                         QString::number(m_buffer.LastPeriodNumber()));
+    const int days = m_buffer.YearLength() == 2 ? 365 : (m_buffer.YearLength() == 1 ? 364 : 360);
+    const int last = m_buffer.LastPeriodNumber();
+    showStatus([this, days, last] {
+        m_panels[0]->setText(QString::number(days));
+        m_panels[1]->clear();
+        m_panels[2]->setText(tr("Last: %1").arg(last));
+    });
     App().latest.LastAmortCalculation.Set(m_buffer.Transfer());
 }
 
@@ -236,8 +238,7 @@ bool TcalcAmortSimple::saveAsFile(const QString& name) {
     const QString target = WithBamExtension(name);
     if (QFileInfo::exists(target) && target != m_currentFile &&
         !UserPrompts::current().ask(this,
-                                    QStringLiteral("%1 already exists.\nDo you want to "
-                                                   "replace it?")
+                                    tr("%1 already exists.\nDo you want to replace it?")
                                         .arg(QDir::toNativeSeparators(target)),
                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes))
         return false;

@@ -1,6 +1,7 @@
 // The amortization window's values, Calc, the fiscal-year tabs with their totals and the
 // Options page.
 #include "amortization/amort_extra_payments.h"
+#include "amortization/amort_texts.h"
 #include "app/amortization/amort_chart_page.h"
 #include "app/amortization/amort_extras_page.h"
 #include "app/amortization/amort_rows_model.h"
@@ -37,18 +38,35 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-void FillList(QComboBox& list, const calvora::ChoiceField& choice) {
+// A caption kept in English in the buffer's records, in the interface language.
+QString Caption(const std::string& english) {
+    return QCoreApplication::translate(calvora::kAmortTextContext, english.c_str());
+}
+
+void FillList(QComboBox& list, const calvora::ChoiceField& choice, int index) {
     const QSignalBlocker quiet(list);
     list.clear();
-    for (const std::string& item : choice.Items)
+    for (const std::string& item : calvora::ShownList(choice.Items))
         list.addItem(Text(item));
     list.setMaxVisibleItems(std::max(1, list.count()));
-    list.setCurrentIndex(choice.Index);
+    list.setCurrentIndex(index);
+}
+
+void FillList(QComboBox& list, const calvora::ChoiceField& choice) {
+    FillList(list, choice, choice.Index);
+}
+
+// Fills the list's rows again in the interface language, keeping the chosen row.
+void RefillList(QComboBox& list, const calvora::ChoiceField& choice) {
+    FillList(list, choice, list.currentIndex());
 }
 
 void TakeList(const QComboBox& list, calvora::ChoiceField& choice) {
+    // The record keeps the list's English row; the list shows it translated.
     choice.Index = list.currentIndex();
-    choice.Text = list.currentText().toStdString();
+    const bool inList = choice.Index >= 0 && choice.Index < static_cast<int>(choice.Items.size());
+    choice.Text = inList ? choice.Items[static_cast<std::size_t>(choice.Index)]
+                         : list.currentText().toStdString();
 }
 
 int DaysInYear(int position) {
@@ -75,13 +93,12 @@ void TcalcAmortSimple::applyTexts() {
     m_buffer.GetTexts(m_values, m_options);
     const auto& labels = m_values.Labels;
     for (std::size_t i = 0; i < m_captions.size(); ++i)
-        m_captions[i]->setText(Text(labels[i]));
-    findChild<QLabel*>(QStringLiteral("lblAnnual"))->setText(Text(labels[8]));
-    findChild<QLabel*>(QStringLiteral("lblRunning"))->setText(Text(labels[12]));
-    const QSignalBlocker quietPayment(m_paymentPeriod);
-    const QSignalBlocker quietCompounding(m_compounding);
-    FillList(*m_paymentPeriod, m_values.PaymentPeriod);
-    FillList(*m_compounding, m_values.Compounding);
+        m_captions[i]->setText(Caption(labels[i]));
+    findChild<QLabel*>(QStringLiteral("lblAnnual"))->setText(Caption(labels[8]));
+    findChild<QLabel*>(QStringLiteral("lblRunning"))->setText(Caption(labels[12]));
+    // The rows shown keep their choice; the loan's values are not touched.
+    RefillList(*m_paymentPeriod, m_values.PaymentPeriod);
+    RefillList(*m_compounding, m_values.Compounding);
 }
 
 bool TcalcAmortSimple::resultsShown() const {
@@ -205,9 +222,12 @@ void TcalcAmortSimple::calc() {
     showValues();
     fillAll();
     setResultsShown(true);
-    m_panels[0]->setText(QString::number(DaysInYear(m_buffer.YearLength())));
-    m_panels[2]->setText(tr("Last:") + QLatin1Char(' ') +
-                         QString::number(m_buffer.LastPeriodNumber()));
+    const int days = DaysInYear(m_buffer.YearLength());
+    const int last = m_buffer.LastPeriodNumber();
+    showStatus([this, days, last] {
+        m_panels[0]->setText(QString::number(days));
+        m_panels[2]->setText(tr("Last: %1").arg(last));
+    });
     App().latest.LastAmortCalculation.Set(m_buffer.Transfer());
     QApplication::restoreOverrideCursor();
 }
@@ -381,15 +401,16 @@ void TcalcAmortSimple::loanSettings() {
     m_buffer.ClearRows();
     m_model->clear();
     m_unsaved = true;
-    m_panels[0]->setText(tr("Days In Year?:") + QStringLiteral(": ") +
-                         QString::number(DaysInYear(record.YearLength)));
-    m_panels[1]->clear();
-    const auto& points = calvora::PointsPaidList();
-    const auto position = static_cast<std::size_t>(record.PointsPaid);
-    m_panels[2]->setText(tr("Points paid") + QStringLiteral(": ") +
-                         (position < points.size() ? Text(points[position]) : QString()));
-    m_panels[3]->setText(tr("Last") + QStringLiteral(": ") +
-                         QString::number(m_buffer.LastPeriodNumber()));
+    const int days = DaysInYear(record.YearLength);
+    const int last = m_buffer.LastPeriodNumber();
+    const int pointsRow = record.PointsPaid;
+    showStatus([this, days, last, pointsRow] {
+        const std::string pointsText = calvora::ShownListText(calvora::PointsPaidList(), pointsRow);
+        m_panels[0]->setText(tr("Days In Year?:: %1").arg(days));
+        m_panels[1]->clear();
+        m_panels[2]->setText(tr("Points paid: %1").arg(Text(pointsText)));
+        m_panels[3]->setText(tr("Last: %1").arg(last));
+    });
 }
 
 QString TcalcAmortSimple::statusText(int panel) const {
@@ -410,23 +431,36 @@ void TcalcAmortSimple::showOptions() {
     const calvora::ChoiceField* lists[] = {&o.DefaultAmortMethod, &o.DefaultPaymentPeriod,
                                            &o.DefaultCompounding, &o.DefaultYearLength,
                                            &o.DefaultPointsPaid};
+    for (std::size_t i = 0; i < m_defaultLists.size(); ++i)
+        FillList(*m_defaultLists[i], *lists[i]);
+    showOptionTexts();
+    defaultsEnabled();
+}
+
+void TcalcAmortSimple::showOptionTexts() {
+    const auto& o = m_options;
+    const calvora::ChoiceField* lists[] = {&o.DefaultAmortMethod, &o.DefaultPaymentPeriod,
+                                           &o.DefaultCompounding, &o.DefaultYearLength,
+                                           &o.DefaultPointsPaid};
     // Captions of rate, points, then the lists in the order of the options record's labels.
     const int captionOf[] = {2, 3, 4, 5, 6};
     auto* local = m_defaultRate->parentWidget();
     const auto labels = local->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
     for (std::size_t i = 0; i < m_defaultLists.size(); ++i) {
-        FillList(*m_defaultLists[i], *lists[i]);
+        RefillList(*m_defaultLists[i], *lists[i]);
         const auto caption = static_cast<std::size_t>(captionOf[i]);
         if (caption < o.Labels.size() && i + 2 < static_cast<std::size_t>(labels.size()))
-            labels[static_cast<qsizetype>(i) + 2]->setText(Text(o.Labels[caption]));
+            labels[static_cast<qsizetype>(i) + 2]->setText(Caption(o.Labels[caption]));
     }
     if (labels.size() >= 2 && o.Labels.size() >= 2) {
-        labels[0]->setText(Text(o.Labels[0]));
-        labels[1]->setText(Text(o.Labels[1]));
+        labels[0]->setText(Caption(o.Labels[0]));
+        labels[1]->setText(Caption(o.Labels[1]));
     }
+    // The note's three lines are translated one by one and read as one text.
     auto* notes = findChild<QLabel*>(QStringLiteral("lblNotes"));
-    notes->setText(Text(o.Notes[0] + ' ' + o.Notes[1] + ' ' + o.Notes[2]));
-    defaultsEnabled();
+    if (o.Notes.size() >= 3)
+        notes->setText(Caption(o.Notes[0]) + QLatin1Char(' ') + Caption(o.Notes[1]) +
+                       QLatin1Char(' ') + Caption(o.Notes[2]));
 }
 
 void TcalcAmortSimple::defaultsEnabled() {
