@@ -431,19 +431,19 @@ Bitte korrigieren.<byte value="xd"/>
     </message>
     <message>
         <source>Bottom line? Your total net SAVINGS will be %1. It hardly seems worth the trouble.</source>
-        <translation>Fazit? Ihre gesamte Netto-ERSPARNIS beträgt %1. Das scheint den Aufwand kaum wert.</translation>
+        <translation>Fazit: Ihre gesamte Netto-ERSPARNIS beträgt %1. Das scheint den Aufwand kaum wert.</translation>
     </message>
     <message>
         <source>Bottom line? Your total net SAVINGS will be %1. Why are you waiting?</source>
-        <translation>Fazit? Ihre gesamte Netto-ERSPARNIS beträgt %1. Worauf warten Sie noch?</translation>
+        <translation>Fazit: Ihre gesamte Netto-ERSPARNIS beträgt %1. Worauf warten Sie noch?</translation>
     </message>
     <message>
         <source>Bottom line? There seems to be no difference between these two loans. It hardly seems worth the trouble.</source>
-        <translation>Fazit? Zwischen diesen beiden Darlehen scheint es keinen Unterschied zu geben. Das scheint den Aufwand kaum wert.</translation>
+        <translation>Fazit: Zwischen diesen beiden Darlehen scheint es keinen Unterschied zu geben. Das scheint den Aufwand kaum wert.</translation>
     </message>
     <message>
         <source>Bottom line? Your total LOSS will be %1. We do not recommend you assume the possible refinancing.</source>
-        <translation>Fazit? Ihr gesamter VERLUST beträgt %1. Wir raten von der möglichen Umschuldung ab.</translation>
+        <translation>Fazit: Ihr gesamter VERLUST beträgt %1. Wir raten von der möglichen Umschuldung ab.</translation>
     </message>
 </context>
 <context>

@@ -593,7 +593,7 @@ private slots:
         const QString narrative = Narrative(*window);
         QVERIFY2(narrative.contains(QStringLiteral("Wenn Sie nach 10 Jahren verkaufen")),
                  qPrintable(narrative));
-        QVERIFY(narrative.contains(QStringLiteral("Fazit? Ihre gesamte Netto-ERSPARNIS")));
+        QVERIFY(narrative.contains(QStringLiteral("Fazit: Ihre gesamte Netto-ERSPARNIS")));
         QVERIFY(!narrative.contains(QStringLiteral("Bottom line?")));
         QCOMPARE(Figure(*window, QStringLiteral("Amortisationszeitpunkt")),
                  QStringLiteral("Monat 28"));
@@ -619,7 +619,7 @@ private slots:
         const QString copied = m_context->output.copied.first();
         QVERIFY(copied.startsWith(QStringLiteral("Umschuldungsberater\r\n")));
         QVERIFY(copied.contains(QStringLiteral("Allgemeine Angaben: \r\n")));
-        QVERIFY(copied.contains(QStringLiteral("Fazit?")));
+        QVERIFY(copied.contains(QStringLiteral("Fazit: ")));
 
         Speak(language, "en");
         QCOMPARE(tabs->tabText(0), QStringLiteral("General Information"));
