@@ -507,7 +507,7 @@ Bitte korrigieren.<byte value="xd"/>
     </message>
     <message>
         <source>Last entered calculation</source>
-        <translation>Zuletzt eingegebene Berechnung</translation>
+        <translation>Letzte Eingaben</translation>
     </message>
     <message>
         <source>Defaults</source>

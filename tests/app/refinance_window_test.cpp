@@ -609,7 +609,7 @@ private slots:
         QCOMPARE(window->results().figures().headerData(0, Qt::Horizontal).toString(),
                  QStringLiteral("Kennzahl"));
         auto* options = window->findChild<TRefinanceOptionsPage*>();
-        QCOMPARE(options->choice(0)->text(), QStringLiteral("Zuletzt eingegebene Berechnung"));
+        QCOMPARE(options->choice(0)->text(), QStringLiteral("Letzte Eingaben"));
 
         // The copied text speaks the interface language.
         window->copy();

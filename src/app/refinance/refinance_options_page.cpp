@@ -71,6 +71,8 @@ TRefinanceOptionsPage::TRefinanceOptionsPage(const calvora::TMasks* masks, QWidg
     auto list = [&](const char* name) {
         auto* box = new QComboBox(m_local);
         box->setObjectName(QString::fromLatin1(name));
+        // Rows filled again in another language may be longer than the first ones.
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         return box;
     };
     m_period = list("cbxDefaultPYR");
