@@ -19,8 +19,14 @@ set(CALVORA_LUPDATE_OPTIONS
 # The sources of one catalogue, as absolute paths.
 function(calvora_catalogue_sources out name root)
     set(sources)
+    # A build re-reads the folders when files come or go; the check, run as a script, has
+    # no build to re-run.
+    set(rescan CONFIGURE_DEPENDS)
+    if(CMAKE_SCRIPT_MODE_FILE)
+        set(rescan)
+    endif()
     foreach(dir IN LISTS CALVORA_CATALOGUE_${name}_DIRS)
-        file(GLOB found CONFIGURE_DEPENDS ${root}/${dir}/*.cpp ${root}/${dir}/*.h)
+        file(GLOB found ${rescan} ${root}/${dir}/*.cpp ${root}/${dir}/*.h)
         list(APPEND sources ${found})
     endforeach()
     list(SORT sources)
