@@ -1,6 +1,8 @@
 // The main window: window table, option marks and their keys, bounds, drops, skins,
 // status bar, and the start-up duties.
 #include "accelerator_test_support.h"
+#include "app/shell/app_context.h"
+#include "app/shell/app_language.h"
 #include "app/shell/desktop_links.h"
 #include "app/shell/main_window.h"
 #include "app/shell/skin_engine.h"
@@ -62,6 +64,19 @@ void WriteRawBounds(calvora::TAppInfoXML& store, const QRect& bounds) {
     store.WriteInteger("MainForm", "Top", bounds.y());
     store.WriteInteger("MainForm", "width", bounds.width());
     store.WriteInteger("MainForm", "Height", bounds.height());
+}
+
+QStringList MenuTitles(const TfrmCalvoraMain& main) {
+    QStringList titles;
+    for (const QAction* menu : main.menuBar()->actions())
+        titles << menu->text();
+    return titles;
+}
+
+// Applies a language and delivers the LanguageChange events it posts to the windows.
+void ApplyLanguage(TAppLanguage& language, const char* name) {
+    QVERIFY(language.apply(QString::fromLatin1(name)));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 int WindowsMenuItems(const TfrmCalvoraMain& main) {
@@ -140,6 +155,94 @@ private slots:
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
         QCOMPARE(MnemonicLetter(main->launchButton(ToolKind::Interest)->text()),
                  QStringLiteral("S"));
+    }
+
+    // The menus, launchers, hints, status bar and title change with the interface language
+    // and back; the option marks stay, and no two menus or launchers share a letter in
+    // German either.
+    void textsFollowTheInterfaceLanguage() {
+        auto main = makeMain();
+        main->show();
+        const bool saved = main->isOptionChecked(TfrmCalvoraMain::Option::SavePositions);
+        TAppLanguage language;
+        ApplyLanguage(language, "de");
+        QCOMPARE(MenuTitles(*main),
+                 (QStringList{"&Datei", "&Rechner", "&Pläne", "&Berater", "&Einstellungen",
+                              "De&signs", "&Fenster", "&Hilfe"}));
+        QCOMPARE(main->windowTitle(),
+                 QStringLiteral("Calvora \u2013 Darlehensanalyse leicht gemacht"));
+        QCOMPARE(main->launchButton(ToolKind::Loan)->text(), QStringLiteral("Darlehen"));
+        QCOMPARE(main->launchButton(ToolKind::Interest)->text(), QStringLiteral("&Zinsrechnung"));
+        QCOMPARE(main->launchButton(ToolKind::Refinance)->toolTip(),
+                 QStringLiteral("Lohnt sich die Umschuldung eines Darlehens?"));
+        // A lone "\r" of the string table is a line break on screen in German too.
+        QCOMPARE(main->launchButton(ToolKind::RemainingBalance)->toolTip(),
+                 QStringLiteral("Berechnet die Schlussrate oder\nRestschuld eines Darlehens."));
+        QCOMPARE(main->launchAction(ToolKind::Amortization)->text(),
+                 QStringLiteral("Tilgungsplan..."));
+        QCOMPARE(main->optionAction(TfrmCalvoraMain::Option::SavePositions)->text(),
+                 QStringLiteral("Positionen speichern"));
+        QCOMPARE(main->isOptionChecked(TfrmCalvoraMain::Option::SavePositions), saved);
+        QVERIFY2(main->statusPanel(0)->text().startsWith(QStringLiteral("Calvora V. ")),
+                 qPrintable(main->statusPanel(0)->text()));
+        const QStringList clashes = AcceleratorClashes(*main);
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
+
+        ApplyLanguage(language, "en");
+        QCOMPARE(MenuTitles(*main), (QStringList{"&File", "&Calculators", "Sch&edules", "&Advisers",
+                                                 "&Preferences", "S&kins", "&Windows", "&Help"}));
+        QCOMPARE(main->windowTitle(), QStringLiteral("Calvora, for Easy Loan Analysis"));
+        QCOMPARE(main->launchButton(ToolKind::Loan)->text(), QStringLiteral("Loan"));
+        QCOMPARE(main->launchButton(ToolKind::RemainingBalance)->toolTip(),
+                 QStringLiteral("Calculate the balloon or\nbalance of a loan."));
+        QCOMPARE(main->optionAction(TfrmCalvoraMain::Option::SavePositions)->text(),
+                 QStringLiteral("Save Positions"));
+        QVERIFY(main->statusPanel(0)->text().startsWith(QStringLiteral("Calvora v.")));
+    }
+
+    // Preferences > Language applies the chosen language at once and keeps the choice in the
+    // settings file; the system default is kept as no choice.
+    void languageMenuAppliesAndStoresTheChoice() {
+        TAppLanguage language;
+        App().language = &language;
+        // Not left pointing at the language however the test ends.
+        const std::unique_ptr<TAppLanguage*, void (*)(TAppLanguage**)> forget(
+            &App().language, [](TAppLanguage** pointer) { *pointer = nullptr; });
+        auto main = makeMain();
+        QVERIFY(main->languageAction(QString())->isChecked());
+        main->languageAction(QStringLiteral("de"))->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(language.current(), QStringLiteral("de"));
+        QCOMPARE(MenuTitles(*main).first(), QStringLiteral("&Datei"));
+        main.reset();
+        QCOMPARE(TAppLanguage::storedChoice(m_settings->reopen()), QStringLiteral("de"));
+
+        main = makeMain();
+        QVERIFY(main->languageAction(QStringLiteral("de"))->isChecked());
+        main->languageAction(QStringLiteral("en"))->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(language.current(), QStringLiteral("en"));
+        QCOMPARE(MenuTitles(*main).first(), QStringLiteral("&File"));
+        main.reset();
+        QCOMPARE(TAppLanguage::storedChoice(m_settings->reopen()), QStringLiteral("en"));
+
+        main = makeMain();
+        main->languageAction(QString())->trigger();
+        QCOMPARE(language.current(), TAppLanguage::pick(QLocale::system().uiLanguages()));
+        main.reset();
+        QCOMPARE(TAppLanguage::storedChoice(m_settings->reopen()), QString());
+    }
+
+    // A message shown while German is applied is German.
+    void messagesFollowTheInterfaceLanguage() {
+        auto main = makeMain();
+        TAppLanguage language;
+        ApplyLanguage(language, "de");
+        main->openDataFile(QStringLiteral("/nowhere/loan.txt"));
+        QCOMPARE(m_prompts->failed,
+                 QStringList{QStringLiteral("Die Datendatei wurde mit einer nicht unterstützten "
+                                            "Version erstellt.\r\rOder der Dateityp ist "
+                                            "unbekannt.")});
     }
 
     // Without a browser or mail program the Help menu's links say so and leave the address

@@ -1,5 +1,6 @@
 // The numeric edit's keystroke behaviour, driven by real key events.
 #include "app/calculators/calc_field.h"
+#include "app/shell/app_language.h"
 #include "app/widgets/num_edit.h"
 #include "region_test_support.h"
 
@@ -670,6 +671,29 @@ private slots:
         QCOMPARE(m_edit->displayText(), QStringLiteral("Unknown"));
         QTest::keyClicks(m_edit, QStringLiteral("7"));
         QCOMPARE(m_edit->displayText(), QStringLiteral("$7.00"));
+    }
+
+    // The reasons for a refusal and the unknown mark speak the interface language; a shown
+    // "Unknown" changes with it.
+    void refusalsAndUnknownFollowTheLanguage() {
+        MakeMoney(*m_edit);
+        m_edit->setAcceptNegatives(false);
+        m_edit->setAllowUnknown(true);
+        m_edit->setValue(10);
+        focusEdit();
+        TAppLanguage language;
+        QVERIFY(language.apply(QStringLiteral("de")));
+        QApplication::clipboard()->setText(QStringLiteral("-5"));
+        QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(m_edit->lastRefusal(),
+                 QStringLiteral("Dieses Feld nimmt keine negativen Zahlen an."));
+        QTest::keyClicks(m_edit, QStringLiteral("u"));
+        QCOMPARE(m_edit->displayText(), QStringLiteral("Unbekannt"));
+        QVERIFY(language.apply(QStringLiteral("en")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(m_edit->displayText(), QStringLiteral("Unknown"));
+        QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(m_edit->lastRefusal(), QStringLiteral("This field takes no negative numbers."));
     }
 };
 

@@ -15,8 +15,8 @@
 
 namespace {
 
-const QString kPublisherNotice =
-    QStringLiteral("Copyright \u00a9 Brindlemoor Software. All rights reserved.");
+constexpr const char* kPublisherNotice = QT_TRANSLATE_NOOP(
+    "TAboutBoxDlg", "Copyright \u00a9 Brindlemoor Software. All rights reserved.");
 
 } // namespace
 
@@ -25,7 +25,7 @@ TAboutBox::TAboutBox(const QString& productName, const QString& version, const Q
                      const TAboutFacts& facts, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
+    m_texts.add(this, &QWidget::setWindowTitle, QT_TR_NOOP("About"));
     m_pages = new QStackedWidget(this);
 
     auto* first = new QWidget(m_pages);
@@ -56,22 +56,25 @@ TAboutBox::TAboutBox(const QString& productName, const QString& version, const Q
     firstLayout->addWidget(commentsLabel);
 
     auto* form = new QFormLayout;
-    const QPair<QString, QString> lines[] = {
-        {QStringLiteral("User:"), facts.user},
-        {QStringLiteral("Company:"), facts.company},
-        {QStringLiteral("System Version:"), facts.systemVersion},
-        {QStringLiteral("Other OS Info:"), facts.otherOsInfo},
-        {QStringLiteral("CPU:"), facts.cpu},
-        {QStringLiteral("Screen Resolution:"), facts.screen},
-        {QStringLiteral("Free Memory:"), facts.freeMemory},
-        {QStringLiteral("Free Disk Space:"), facts.freeDisk},
+    const QPair<const char*, QString> lines[] = {
+        {QT_TR_NOOP("User:"), facts.user},
+        {QT_TR_NOOP("Company:"), facts.company},
+        {QT_TR_NOOP("System Version:"), facts.systemVersion},
+        {QT_TR_NOOP("Other OS Info:"), facts.otherOsInfo},
+        {QT_TR_NOOP("CPU:"), facts.cpu},
+        {QT_TR_NOOP("Screen Resolution:"), facts.screen},
+        {QT_TR_NOOP("Free Memory:"), facts.freeMemory},
+        {QT_TR_NOOP("Free Disk Space:"), facts.freeDisk},
     };
     for (const auto& [caption, value] : lines) {
         auto* shown = new QLabel(value, first);
         shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
         shown->setWordWrap(true);
-        form->addRow(caption, shown);
-        m_facts.append({caption, shown});
+        auto* captionLabel = new QLabel(first);
+        m_texts.add(captionLabel, &QLabel::setText, caption);
+        form->addRow(captionLabel, shown);
+        // Found by the English caption, whatever the language shown.
+        m_facts.append({QString::fromUtf8(caption), shown});
     }
     firstLayout->addLayout(form);
     firstLayout->addStretch(1);
@@ -83,9 +86,11 @@ TAboutBox::TAboutBox(const QString& productName, const QString& version, const Q
     m_moreInfo->setPlainText(moreInfo.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     m_pages->addWidget(m_moreInfo);
 
-    m_ok = NamedButton(QStringLiteral("btnOK"), QStringLiteral("&OK"), this);
+    m_ok = NamedButton(QStringLiteral("btnOK"), QString(), this);
+    m_texts.add(m_ok, &QAbstractButton::setText, QT_TR_NOOP("&OK"));
     m_ok->setDefault(true);
-    m_more = NamedButton(QStringLiteral("btnMore"), QStringLiteral("Mo&re"), this);
+    m_more = NamedButton(QStringLiteral("btnMore"), QString(), this);
+    showMoreCaption();
     m_more->setVisible(showMore);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_more, &QPushButton::clicked, this, &TAboutBox::toggleMore);
@@ -119,7 +124,19 @@ QString TAboutBox::moreInfoText() const {
 void TAboutBox::toggleMore() {
     const bool toMore = m_pages->currentIndex() == 0;
     m_pages->setCurrentIndex(toMore ? 1 : 0);
-    m_more->setText(toMore ? QStringLiteral("P&rior") : QStringLiteral("Mo&re"));
+    showMoreCaption();
+}
+
+void TAboutBox::showMoreCaption() {
+    m_more->setText(m_pages->currentIndex() == 1 ? tr("P&rior") : tr("Mo&re"));
+}
+
+void TAboutBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        m_texts.apply();
+        showMoreCaption();
+    }
+    QDialog::changeEvent(event);
 }
 
 TAboutBoxDlg TAboutBoxDlg::ForCalvora() {
@@ -127,12 +144,12 @@ TAboutBoxDlg TAboutBoxDlg::ForCalvora() {
     about.ShowMore = true;
     about.ProductName = AppTitle();
     about.Version = AboutVersionText();
-    about.Comments = QStringLiteral("  Helping to make your financial decisions easier.");
-    about.Notice = kPublisherNotice;
+    about.Comments = tr("  Helping to make your financial decisions easier.");
+    about.Notice = tr(kPublisherNotice);
     about.MoreInfo = {QStringLiteral("  Brindlemoor Software"),
                       QStringLiteral("  https://www.brindlemoor.example/"),
-                      QStringLiteral("  Support: support@brindlemoor.example"),
-                      QStringLiteral("  Forum: https://forum.brindlemoor.example/")};
+                      tr("  Support: %1").arg(QStringLiteral("support@brindlemoor.example")),
+                      tr("  Forum: %1").arg(QStringLiteral("https://forum.brindlemoor.example/"))};
     return about;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/dialogs/about_facts.h"
+#include "app/widgets/text_bindings.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QStringList>
 
@@ -20,7 +22,8 @@ public:
               const QString& comments, const QStringList& moreInfo, bool showMore,
               const TAboutFacts& facts, QWidget* parent = nullptr);
 
-    // The value shown beside a caption ("CPU:"); empty when there is no such line.
+    // The value shown beside a caption, named in English ("CPU:") in every language; empty
+    // when there is no such line.
     QString factText(const QString& caption) const;
     QPushButton* moreButton() const { return m_more; }
     QPushButton* okButton() const { return m_ok; }
@@ -31,7 +34,13 @@ public slots:
     // "Mo&re" shows the second page and becomes "P&rior", and back.
     void toggleMore();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void showMoreCaption();
+
+    TTextBindings m_texts{"TAboutBox"};
     QStackedWidget* m_pages = nullptr;
     QPushButton* m_ok = nullptr;
     QPushButton* m_more = nullptr;
@@ -41,6 +50,8 @@ private:
 
 // The About box as the main window fills it.
 class TAboutBoxDlg {
+    Q_DECLARE_TR_FUNCTIONS(TAboutBoxDlg)
+
 public:
     QString ProductName;
     QString Version;

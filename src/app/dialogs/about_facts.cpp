@@ -3,6 +3,7 @@
 #include "persistence/app_info_fields.h"
 #include "persistence/system_facts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -72,22 +73,20 @@ TAboutFacts CollectAboutFacts(const ISystemFactsSource& source, const QString& t
     const QSize screen = source.screenSize();
     facts.screen = screen.isValid()
                        ? QStringLiteral("%1 x %2").arg(screen.width()).arg(screen.height())
-                       : QStringLiteral("Unknown");
+                       : QCoreApplication::translate("TAboutFacts", "Unknown");
     facts.freeMemory = QString::fromStdString(calvora::FreeMemoryText(
         calvora::ParseMemInfo(source.memInfoText().toStdString()), separator));
     const std::optional<std::uint64_t> free = source.freeDiskBytes();
     facts.freeDisk = free ? QString::fromStdString(
                                 calvora::GroupedWhole(calvora::WholeMegabytes(*free), separator)) +
                                 QStringLiteral(" MB")
-                          : QStringLiteral("Unknown");
+                          : QCoreApplication::translate("TAboutFacts", "Unknown");
     return facts;
 }
 
 QString AboutVersionText() {
-    const QString blanks(5, QLatin1Char(' '));
-    return QStringLiteral("Version: ") +
-           QString::fromLatin1(calvora::kProgramVersion.data(),
-                               static_cast<qsizetype>(calvora::kProgramVersion.size())) +
-           blanks + QStringLiteral("01/03/2010") + blanks + QString::number(QSysInfo::WordSize) +
-           QStringLiteral("-bit");
+    return QCoreApplication::translate("TAboutFacts", "Version: %1     01/03/2010     %2-bit")
+        .arg(QString::fromLatin1(calvora::kProgramVersion.data(),
+                                 static_cast<qsizetype>(calvora::kProgramVersion.size())))
+        .arg(QSysInfo::WordSize);
 }

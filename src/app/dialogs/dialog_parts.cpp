@@ -1,11 +1,14 @@
 #include "app/dialogs/dialog_parts.h"
 
+#include "finance/financial_lists.h"
+
 #include <cmath>
 
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -19,10 +22,15 @@ QLabel* BuddyLabel(const QString& caption, QWidget* buddy, QWidget* parent) {
     return label;
 }
 
-void FillRows(QComboBox& box, const std::vector<std::string>& rows) {
+void FillRows(QComboBox& box, const std::vector<std::string>& rows, const char* context) {
+    // Filled again on a language change: the chosen row stays chosen.
+    const int chosen = box.currentIndex();
+    const QSignalBlocker quiet(box);
     box.clear();
-    for (const std::string& row : rows)
+    for (const std::string& row : calvora::ShownList(rows, context))
         box.addItem(QString::fromStdString(row));
+    if (chosen >= 0 && chosen < box.count())
+        box.setCurrentIndex(chosen);
     // Every row shows without scrolling.
     box.setMaxVisibleItems(static_cast<int>(rows.size()));
 }

@@ -19,8 +19,9 @@ class QWidget;
 
 // A label whose "&" letter moves the focus to `buddy`.
 QLabel* BuddyLabel(const QString& caption, QWidget* buddy, QWidget* parent);
-// Fills a list with rows of the string table.
-void FillRows(QComboBox& box, const std::vector<std::string>& rows);
+// Fills a list with rows of the string table as shown (calvora::ShownList in `context`); the
+// chosen row stays chosen when the list is filled again (on a language change).
+void FillRows(QComboBox& box, const std::vector<std::string>& rows, const char* context);
 // A push button named for its control name, with its caption.
 QPushButton* NamedButton(const QString& name, const QString& caption, QWidget* parent);
 // Shows a dialog window-modal to its parent (help windows and other programs stay usable

@@ -17,20 +17,24 @@ TfrmFileDeleteFormSettings::TfrmFileDeleteFormSettings(calvora::TAppInfoXML& set
     : QDialog(parent)
     , m_settings(settings) {
     setObjectName(QStringLiteral("frmFileDeleteFormSettings"));
-    setWindowTitle(QStringLiteral("Reset Program Options"));
+    m_texts.add(this, &QWidget::setWindowTitle, QT_TR_NOOP("Reset Program Options"));
     HelpRouter::setTopic(this, kHelpTopicResetOptions);
 
     auto* layout = new QVBoxLayout(this);
-    for (const char* line : {"Do you want to reset all program options?",
-                             "If so, then close all calculators, schedules",
-                             "and advisers and click \"Yes\" to reset."}) {
-        auto* label = new QLabel(QString::fromUtf8(line), this);
+    for (const char* line : {QT_TR_NOOP("Do you want to reset all program options?"),
+                             QT_TR_NOOP("If so, then close all calculators, schedules"),
+                             QT_TR_NOOP("and advisers and click \"Yes\" to reset.")}) {
+        auto* label = new QLabel(this);
+        m_texts.add(label, &QLabel::setText, line);
         label->setAlignment(Qt::AlignCenter);
         layout->addWidget(label);
     }
-    QPushButton* yes = NamedButton(QStringLiteral("btnYes"), QStringLiteral("&Yes"), this);
-    QPushButton* no = NamedButton(QStringLiteral("btnNo"), QStringLiteral("&No"), this);
-    QPushButton* help = NamedButton(QStringLiteral("btnHelp"), QStringLiteral("&Help"), this);
+    QPushButton* yes = NamedButton(QStringLiteral("btnYes"), QString(), this);
+    QPushButton* no = NamedButton(QStringLiteral("btnNo"), QString(), this);
+    QPushButton* help = NamedButton(QStringLiteral("btnHelp"), QString(), this);
+    m_texts.add(yes, &QAbstractButton::setText, QT_TR_NOOP("&Yes"));
+    m_texts.add(no, &QAbstractButton::setText, QT_TR_NOOP("&No"));
+    m_texts.add(help, &QAbstractButton::setText, QT_TR_NOOP("&Help"));
     // A reset cannot be undone: Enter answers No.
     no->setDefault(true);
     connect(yes, &QPushButton::clicked, this, &TfrmFileDeleteFormSettings::accept);
@@ -47,11 +51,17 @@ TfrmFileDeleteFormSettings::TfrmFileDeleteFormSettings(calvora::TAppInfoXML& set
     no->setFocus();
 }
 
+void TfrmFileDeleteFormSettings::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        m_texts.apply();
+    QDialog::changeEvent(event);
+}
+
 void TfrmFileDeleteFormSettings::accept() {
     const std::string problem = calvora::ResetProgramOptions(m_settings);
     if (!problem.empty()) {
         std::cerr << "Calvora: reset refused: " << problem << '\n';
-        UserPrompts::current().fail(this, QStringLiteral("Program Options failed to reset!"));
+        UserPrompts::current().fail(this, tr("Program Options failed to reset!"));
         QDialog::reject();
         return;
     }

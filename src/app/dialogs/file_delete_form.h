@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/widgets/text_bindings.h"
+
 #include <QDialog>
 
 namespace calvora {
@@ -20,6 +22,10 @@ public:
     // Yes: resets, reports a failure, closes (accepted only when the reset was done).
     void accept() override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     calvora::TAppInfoXML& m_settings;
+    TTextBindings m_texts{"TfrmFileDeleteFormSettings"};
 };

@@ -7,6 +7,7 @@
 #include "app/shell/settings_writes.h"
 #include "app/widgets/num_edit.h"
 #include "app/widgets/ui_text.h"
+#include "finance/financial_lists.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -41,17 +42,22 @@ TfrmGlobalSettings::TfrmGlobalSettings(calvora::TAppInfoXML& settings, IFolderPi
     , m_buffer(settings)
     , m_folders(folders) {
     setObjectName(QStringLiteral("frmGlobalSettings"));
-    setWindowTitle(QStringLiteral("Global Settings"));
+    m_texts.add(this, &QWidget::setWindowTitle, QT_TR_NOOP("Global Settings"));
     HelpRouter::setTopic(this, kHelpTopicGlobalOptions);
 
     auto* tabs = new QTabWidget(this);
     auto* page = new QWidget(tabs);
-    tabs->addTab(page, QStringLiteral("Page 1"));
-    auto* group = new QGroupBox(QStringLiteral("Global Default Values"), page);
+    tabs->addTab(page, QString());
+    m_texts.add(
+        tabs, [tabs](const QString& text) { tabs->setTabText(0, text); }, QT_TR_NOOP("Page 1"));
+    auto* group = new QGroupBox(page);
+    m_texts.add(group, &QGroupBox::setTitle, QT_TR_NOOP("Global Default Values"));
     auto* grid = new QGridLayout(group);
     int row = 0;
-    auto addRow = [&](const QString& caption, QWidget* field, QWidget* extra = nullptr) {
-        grid->addWidget(BuddyLabel(caption, field, group), row, 0);
+    auto addRow = [&](const char* caption, QWidget* field, QWidget* extra = nullptr) {
+        QLabel* label = BuddyLabel(QString(), field, group);
+        m_texts.add(label, &QLabel::setText, caption);
+        grid->addWidget(label, row, 0);
         if (extra == nullptr) {
             grid->addWidget(field, row, 1, 1, 2);
         } else {
@@ -62,37 +68,42 @@ TfrmGlobalSettings::TfrmGlobalSettings(calvora::TAppInfoXML& settings, IFolderPi
     };
     m_rate = RateEdit(QStringLiteral("oedRate"), masks, group);
     m_points = RateEdit(QStringLiteral("oedPoints"), masks, group);
-    addRow(QStringLiteral("Annual &Rate?:"), m_rate);
-    addRow(QStringLiteral("P&oints?:"), m_points);
+    addRow(QT_TR_NOOP("Annual &Rate?:"), m_rate);
+    addRow(QT_TR_NOOP("P&oints?:"), m_points);
     static const char* const kNames[kChoiceCount] = {"cbxPointsAre", "cbxYearLength", "cbxPYR",
                                                      "cbxCmpPYR",    "cbxAmortMthd",  "cbxApplyUS"};
     const auto choices = calvora::GlobalChoices();
     for (std::size_t i = 0; i < choices.size(); ++i) {
         auto* box = new QComboBox(group);
         box->setObjectName(QLatin1String(kNames[i]));
-        FillRows(*box, choices[i].Rows());
+        FillRows(*box, choices[i].Rows(), calvora::kListContext);
         m_choices[i] = box;
-        addRow(QString::fromUtf8(choices[i].Label), box);
+        addRow(choices[i].Label, box);
     }
     m_dataPath = new QLineEdit(group);
     m_dataPath->setObjectName(QStringLiteral("edtDataPath"));
-    m_browse = NamedButton(QStringLiteral("btnBrowse"), QStringLiteral("&Browse..."), group);
+    m_browse = NamedButton(QStringLiteral("btnBrowse"), QString(), group);
+    m_texts.add(m_browse, &QAbstractButton::setText, QT_TR_NOOP("&Browse..."));
     connect(m_browse, &QPushButton::clicked, this, &TfrmGlobalSettings::browse);
-    addRow(QStringLiteral("Default Data File &Path?:"), m_dataPath, m_browse);
+    addRow(QT_TR_NOOP("Default Data File &Path?:"), m_dataPath, m_browse);
     m_preparer = new QLineEdit(group);
     m_preparer->setObjectName(QStringLiteral("edtPreparer"));
     m_preparer->setMaxLength(static_cast<int>(calvora::kPreparerLength));
-    addRow(QStringLiteral("Prepared &By:"), m_preparer);
+    addRow(QT_TR_NOOP("Prepared &By:"), m_preparer);
     grid->setColumnStretch(1, 1);
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->addWidget(group);
     pageLayout->addStretch(1);
 
-    m_defaults = NamedButton(QStringLiteral("btnPublisher"), QStringLiteral("Defaults"), this);
-    QPushButton* ok = NamedButton(QStringLiteral("btnOK"), QStringLiteral("OK"), this);
+    m_defaults = NamedButton(QStringLiteral("btnPublisher"), QString(), this);
+    QPushButton* ok = NamedButton(QStringLiteral("btnOK"), QString(), this);
     ok->setDefault(true);
-    QPushButton* cancel = NamedButton(QStringLiteral("btnClose"), QStringLiteral("&Cancel"), this);
-    QPushButton* help = NamedButton(QStringLiteral("btnHelp"), QStringLiteral("Help"), this);
+    QPushButton* cancel = NamedButton(QStringLiteral("btnClose"), QString(), this);
+    QPushButton* help = NamedButton(QStringLiteral("btnHelp"), QString(), this);
+    m_texts.add(m_defaults, &QAbstractButton::setText, QT_TR_NOOP("Defaults"));
+    m_texts.add(ok, &QAbstractButton::setText, QT_TR_NOOP("OK"));
+    m_texts.add(cancel, &QAbstractButton::setText, QT_TR_NOOP("&Cancel"));
+    m_texts.add(help, &QAbstractButton::setText, QT_TR_NOOP("Help"));
     connect(m_defaults, &QPushButton::clicked, this, &TfrmGlobalSettings::setDefaults);
     connect(ok, &QPushButton::clicked, this, &TfrmGlobalSettings::accept);
     connect(cancel, &QPushButton::clicked, this, &TfrmGlobalSettings::reject);
@@ -141,12 +152,21 @@ void TfrmGlobalSettings::setDefaults() {
 void TfrmGlobalSettings::browse() {
     const QString typed = m_dataPath->text();
     const QString start = !typed.isEmpty() && QDir(typed).exists() ? typed : QString();
-    const QString chosen =
-        m_folders.pickFolder(this, QStringLiteral("Calvora's default save folder."), start);
+    const QString chosen = m_folders.pickFolder(this, tr("Calvora's default save folder."), start);
     if (chosen.isEmpty())
         return;
     // The program's data paths end with a separator.
     m_dataPath->setText(chosen.endsWith(QLatin1Char('/')) ? chosen : chosen + QLatin1Char('/'));
+}
+
+void TfrmGlobalSettings::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        m_texts.apply();
+        const auto choices = calvora::GlobalChoices();
+        for (std::size_t i = 0; i < choices.size(); ++i)
+            FillRows(*m_choices[i], choices[i].Rows(), calvora::kListContext);
+    }
+    QDialog::changeEvent(event);
 }
 
 void TfrmGlobalSettings::accept() {

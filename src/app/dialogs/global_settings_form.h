@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/widgets/text_bindings.h"
 #include "persistence/global_settings.h"
 
 #include <array>
@@ -41,6 +42,9 @@ public:
 
     void accept() override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 public slots:
     // Defaults: every value to its Defaults-button value; nothing is written.
     void setDefaults();
@@ -53,6 +57,7 @@ private:
 
     calvora::TbufGlobalSettings m_buffer;
     IFolderPicker& m_folders;
+    TTextBindings m_texts{"TfrmGlobalSettings"};
     TqvNumEdit* m_rate = nullptr;
     TqvNumEdit* m_points = nullptr;
     std::array<QComboBox*, kChoiceCount> m_choices{};

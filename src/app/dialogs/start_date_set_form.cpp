@@ -4,6 +4,7 @@
 #include "app/shell/app_notices.h"
 #include "app/shell/help_router.h"
 #include "app/shell/settings_writes.h"
+#include "finance/translation.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -21,7 +22,7 @@ TfrmStartDateSettings::TfrmStartDateSettings(calvora::TAppInfoXML& settings,
     : QDialog(parent)
     , m_buffer(settings, std::move(today)) {
     setObjectName(QStringLiteral("frmStartDateSettings"));
-    setWindowTitle(QStringLiteral("Start Date Setting"));
+    m_texts.add(this, &QWidget::setWindowTitle, QT_TR_NOOP("Start Date Setting"));
     HelpRouter::setTopic(this, kHelpTopicStartDate);
     const calvora::TStartDateSettingsTransferRec& transfer = m_buffer.Transfer();
 
@@ -37,12 +38,9 @@ TfrmStartDateSettings::TfrmStartDateSettings(calvora::TAppInfoXML& settings,
     m_date->setDisplayFormat(QString::fromStdString(dateMask));
     m_rules = new QComboBox(group);
     m_rules->setObjectName(QStringLiteral("cbxStartDateRule"));
-    FillRows(*m_rules, transfer.Rules);
-    // The radio buttons carry no text of their own: the labels beside them name them.
-    m_dateLabel = BuddyLabel(QString::fromStdString(transfer.DateLabel), m_date, group);
-    m_ruleLabel = BuddyLabel(QString::fromStdString(transfer.RuleLabel), m_rules, group);
-    m_fixed->setAccessibleName(m_dateLabel->text());
-    m_byRule->setAccessibleName(m_ruleLabel->text());
+    m_dateLabel = BuddyLabel(QString(), m_date, group);
+    m_ruleLabel = BuddyLabel(QString(), m_rules, group);
+    showCoreTexts();
     grid->addWidget(m_fixed, 0, 0);
     grid->addWidget(m_dateLabel, 0, 1);
     grid->addWidget(m_date, 0, 2);
@@ -51,10 +49,13 @@ TfrmStartDateSettings::TfrmStartDateSettings(calvora::TAppInfoXML& settings,
     grid->addWidget(m_rules, 1, 2);
     grid->setColumnStretch(2, 1);
 
-    QPushButton* ok = NamedButton(QStringLiteral("btnOK"), QStringLiteral("OK"), this);
+    QPushButton* ok = NamedButton(QStringLiteral("btnOK"), QString(), this);
     ok->setDefault(true);
-    QPushButton* cancel = NamedButton(QStringLiteral("btnCancel"), QStringLiteral("&Cancel"), this);
-    QPushButton* help = NamedButton(QStringLiteral("btnHelp"), QStringLiteral("&Help"), this);
+    QPushButton* cancel = NamedButton(QStringLiteral("btnCancel"), QString(), this);
+    QPushButton* help = NamedButton(QStringLiteral("btnHelp"), QString(), this);
+    m_texts.add(ok, &QAbstractButton::setText, QT_TR_NOOP("OK"));
+    m_texts.add(cancel, &QAbstractButton::setText, QT_TR_NOOP("&Cancel"));
+    m_texts.add(help, &QAbstractButton::setText, QT_TR_NOOP("&Help"));
     connect(ok, &QPushButton::clicked, this, &TfrmStartDateSettings::accept);
     connect(cancel, &QPushButton::clicked, this, &TfrmStartDateSettings::reject);
     connect(help, &QPushButton::clicked, this,
@@ -75,6 +76,26 @@ TfrmStartDateSettings::TfrmStartDateSettings(calvora::TAppInfoXML& settings,
     // The stored choice is applied again on opening, so a rule follows the calendar even
     // when the dialog is cancelled.
     apply(false);
+}
+
+void TfrmStartDateSettings::showCoreTexts() {
+    const calvora::TStartDateSettingsTransferRec& transfer = m_buffer.Transfer();
+    FillRows(*m_rules, transfer.Rules, calvora::kStartDateContext);
+    // The radio buttons carry no text of their own: the labels beside them name them.
+    m_dateLabel->setText(QString::fromStdString(
+        calvora::TranslateText(calvora::kStartDateContext, transfer.DateLabel)));
+    m_ruleLabel->setText(QString::fromStdString(
+        calvora::TranslateText(calvora::kStartDateContext, transfer.RuleLabel)));
+    m_fixed->setAccessibleName(m_dateLabel->text());
+    m_byRule->setAccessibleName(m_ruleLabel->text());
+}
+
+void TfrmStartDateSettings::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        m_texts.apply();
+        showCoreTexts();
+    }
+    QDialog::changeEvent(event);
 }
 
 void TfrmStartDateSettings::applyEnabling() {

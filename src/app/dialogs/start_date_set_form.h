@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/widgets/text_bindings.h"
 #include "persistence/start_date_settings.h"
 
 #include <QDialog>
@@ -31,12 +32,18 @@ public:
 
     void accept() override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The labels and rules the core keeps, in the interface language.
+    void showCoreTexts();
     void applyEnabling();
     void collect();
     void apply(bool accepted);
 
     calvora::TbufStartDateSettings m_buffer;
+    TTextBindings m_texts{"TfrmStartDateSettings"};
     QRadioButton* m_fixed = nullptr;
     QRadioButton* m_byRule = nullptr;
     QLabel* m_dateLabel = nullptr;

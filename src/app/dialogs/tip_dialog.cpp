@@ -19,7 +19,6 @@
 TKTTipDialogFm::TKTTipDialogFm(QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("KTTipDialogFm"));
-    setWindowTitle(QStringLiteral("Tip of the Day"));
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("pnlTip"));
@@ -30,7 +29,7 @@ TKTTipDialogFm::TKTTipDialogFm(QWidget* parent)
     m_picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_picture->setPixmap(
         QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(40, 40));
-    m_title = new QLabel(QStringLiteral("Did you know..."), panel);
+    m_title = new QLabel(panel);
     m_title->setObjectName(QStringLiteral("lblTipTitle"));
     QFont bold = m_title->font();
     bold.setBold(true);
@@ -49,13 +48,18 @@ TKTTipDialogFm::TKTTipDialogFm(QWidget* parent)
     panelLayout->addWidget(m_picture);
     panelLayout->addLayout(textColumn, 1);
 
-    m_startup = new QCheckBox(QStringLiteral("&Show Tips at Startup"), this);
+    m_startup = new QCheckBox(this);
     m_startup->setObjectName(QStringLiteral("chkShowAtStartup"));
-    m_close = NamedButton(QStringLiteral("btnClose"), QStringLiteral("&Close"), this);
+    m_close = NamedButton(QStringLiteral("btnClose"), QString(), this);
     m_close->setDefault(true);
-    m_next = NamedButton(QStringLiteral("btnNextTip"), QStringLiteral("&Next Tip"), this);
-    m_moreTips = NamedButton(QStringLiteral("btnMoreTips"), QStringLiteral("&More Tips..."), this);
-    m_help = NamedButton(QStringLiteral("btnHelp"), QStringLiteral("&Help"), this);
+    m_next = NamedButton(QStringLiteral("btnNextTip"), QString(), this);
+    m_moreTips = NamedButton(QStringLiteral("btnMoreTips"), QString(), this);
+    m_help = NamedButton(QStringLiteral("btnHelp"), QString(), this);
+    m_texts.add(m_startup, &QAbstractButton::setText, QT_TR_NOOP("&Show Tips at Startup"));
+    m_texts.add(m_close, &QAbstractButton::setText, QT_TR_NOOP("&Close"));
+    m_texts.add(m_next, &QAbstractButton::setText, QT_TR_NOOP("&Next Tip"));
+    m_texts.add(m_moreTips, &QAbstractButton::setText, QT_TR_NOOP("&More Tips..."));
+    m_texts.add(m_help, &QAbstractButton::setText, QT_TR_NOOP("&Help"));
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_next, &QPushButton::clicked, this, &TKTTipDialogFm::nextTip);
     connect(m_help, &QPushButton::clicked, this,
@@ -72,7 +76,26 @@ TKTTipDialogFm::TKTTipDialogFm(QWidget* parent)
     layout->addWidget(panel, 1);
     layout->addLayout(buttons);
     setHelpTopics(0, 0);
+    retranslate();
     resize(520, 250);
+}
+
+void TKTTipDialogFm::retranslate() {
+    setWindowTitle(m_caption.isEmpty() ? tr("Tip of the Day") : m_caption);
+    m_title->setText(m_titleText.isEmpty() ? tr("Did you know...") : m_titleText);
+    m_texts.apply();
+    showTip(m_current);
+}
+
+void TKTTipDialogFm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void TKTTipDialogFm::setCaption(const QString& caption) {
+    m_caption = caption;
+    retranslate();
 }
 
 void TKTTipDialogFm::setTips(const QStringList& tips) {
@@ -82,7 +105,8 @@ void TKTTipDialogFm::setTips(const QStringList& tips) {
 }
 
 void TKTTipDialogFm::setTitle(const QString& title) {
-    m_title->setText(title);
+    m_titleText = title;
+    retranslate();
 }
 
 void TKTTipDialogFm::setPicture(const QPixmap& picture) {
@@ -115,7 +139,8 @@ void TKTTipDialogFm::showTip(int index) {
         return;
     }
     m_current = ((index % m_tips.size()) + m_tips.size()) % m_tips.size();
-    m_text->setText(m_tips.at(m_current));
+    // The tips are kept in English; one the catalogue lacks shows as it is.
+    m_text->setText(QCoreApplication::translate(kTipTextContext, m_tips.at(m_current).toUtf8()));
 }
 
 QString TKTTipDialogFm::tipText() const {
@@ -136,10 +161,8 @@ TKTTipDialog::TKTTipDialog() {
 
 std::unique_ptr<TKTTipDialogFm> TKTTipDialog::MakeWindow(QWidget* parent) const {
     auto window = std::make_unique<TKTTipDialogFm>(parent);
-    if (!Caption.isEmpty())
-        window->setWindowTitle(Caption);
-    if (!TipTitle.isEmpty())
-        window->setTitle(TipTitle);
+    window->setCaption(Caption);
+    window->setTitle(TipTitle);
     window->setPicture(Picture);
     window->setHelpTopics(HelpContext, MoreTipsContext);
     window->setStartupCheck(ShowAtStartup, CanDisableStartUp);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/widgets/text_bindings.h"
+
 #include <functional>
 
 #include <QDialog>
@@ -19,7 +21,10 @@ class TKTTipDialogFm : public QDialog {
 public:
     explicit TKTTipDialogFm(QWidget* parent = nullptr);
 
+    // The tips in English; each is shown in the interface language.
     void setTips(const QStringList& tips);
+    // A caption and title of their own; empty keeps "Tip of the Day" and "Did you know...".
+    void setCaption(const QString& caption);
     void setTitle(const QString& title);
     void setPicture(const QPixmap& picture);
     // Help and More Tips show only with a topic; when only Help does, it takes More Tips'
@@ -40,7 +45,15 @@ public:
 public slots:
     void nextTip();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
+
+    TTextBindings m_texts{"TKTTipDialogFm"};
+    QString m_caption;
+    QString m_titleText;
     QStringList m_tips;
     int m_current = 0;
     int m_helpContext = 0;

@@ -2,6 +2,7 @@
 
 #include "calculators/calc_buffer_services.h"
 
+class TAppLanguage;
 class TSkinEngine;
 
 namespace calvora {
@@ -33,9 +34,9 @@ struct LatestCalculations {
 };
 
 // What every window of the running program shares: the settings store, the regional masks,
-// the skin engine (made by the program entry before any window and released after the last)
-// and the latest calculation of each kind. Assigning a fresh context, as tests do between
-// cases, also forgets the latest calculations.
+// the interface language, the skin engine (made by the program entry before any window and released
+// after the last) and the latest calculation of each kind. Assigning a fresh context, as tests do
+// between cases, also forgets the latest calculations.
 struct AppContext {
     AppContext() = default;
     AppContext(calvora::TAppInfoXML* settings, const calvora::TMasks* masks, TSkinEngine* skins)
@@ -46,6 +47,8 @@ struct AppContext {
     calvora::TAppInfoXML* settings = nullptr;
     const calvora::TMasks* masks = nullptr;
     TSkinEngine* skins = nullptr;
+    // The interface language; without one the Language menu only stores the choice.
+    TAppLanguage* language = nullptr;
     LatestCalculations latest;
 };
 

@@ -1,6 +1,9 @@
 #include "app/shell/app_language.h"
 
 #include "finance/translation.h"
+#include "persistence/app_info_xml.h"
+
+#include <string_view>
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -8,13 +11,18 @@
 
 namespace {
 
-// One catalogue per part of the program; see translations/CMakeLists.txt.
+// One catalogue per part of the program; see translations/catalogues.cmake.
 const QStringList& CatalogueNames() {
-    static const QStringList names{
-        QStringLiteral("calvora_shell"), QStringLiteral("calvora_calculators"),
-        QStringLiteral("calvora_amortization"), QStringLiteral("calvora_refinance")};
+    static const QStringList names{QStringLiteral("calvora_core"), QStringLiteral("calvora_shell"),
+                                   QStringLiteral("calvora_calculators"),
+                                   QStringLiteral("calvora_amortization"),
+                                   QStringLiteral("calvora_refinance")};
     return names;
 }
+
+// Where the choice of language is kept in the settings file.
+constexpr std::string_view kChoiceSection = "Language";
+constexpr std::string_view kChoiceKey = "Interface";
 
 QString LanguagePart(const QString& name) {
     return name.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
@@ -45,6 +53,22 @@ QString TAppLanguage::pick(const QStringList& preferred) {
             return language;
     }
     return languages.front();
+}
+
+QString TAppLanguage::storedChoice(const calvora::TAppInfoXML& settings) {
+    const QString choice =
+        QString::fromStdString(settings.ReadString(kChoiceSection, kChoiceKey, ""));
+    return available().contains(choice) ? choice : QString();
+}
+
+void TAppLanguage::storeChoice(calvora::TAppInfoXML& settings, const QString& choice) {
+    settings.WriteString(kChoiceSection, kChoiceKey, choice.toStdString());
+    // An emptied key is saved only on request.
+    settings.Flush();
+}
+
+QString TAppLanguage::languageOf(const QString& choice) {
+    return choice.isEmpty() ? pick(QLocale::system().uiLanguages()) : choice;
 }
 
 bool TAppLanguage::apply(const QString& language) {

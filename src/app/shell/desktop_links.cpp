@@ -3,15 +3,16 @@
 #include "app/shell/user_prompts.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
 
 namespace {
 
-constexpr const char* kNoBrowser =
-    "No web browser could be started. The address is now on the clipboard:";
-constexpr const char* kNoMailProgram =
-    "No e-mail program could be started. The address is now on the clipboard:";
+constexpr const char* kNoBrowser = QT_TRANSLATE_NOOP(
+    "DesktopLinks", "No web browser could be started. The address is now on the clipboard:");
+constexpr const char* kNoMailProgram = QT_TRANSLATE_NOOP(
+    "DesktopLinks", "No e-mail program could be started. The address is now on the clipboard:");
 
 std::function<bool(const QUrl&)>& Opener() {
     static std::function<bool(const QUrl&)> opener;
@@ -27,8 +28,8 @@ bool OpenDesktopLink(QWidget* parent, const QUrl& link, const QString& shown,
         return true;
     QGuiApplication::clipboard()->setText(shown);
     const char* text = kind == DesktopLinkKind::WebPage ? kNoBrowser : kNoMailProgram;
-    UserPrompts::current().inform(parent,
-                                  QString::fromUtf8(text) + QStringLiteral("\r\n\r\n") + shown);
+    UserPrompts::current().inform(parent, QCoreApplication::translate("DesktopLinks", text) +
+                                              QStringLiteral("\r\n\r\n") + shown);
     return false;
 }
 

@@ -40,7 +40,7 @@ THelpViewer::THelpViewer()
     : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("helpViewer"));
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(QStringLiteral("Calvora Help"));
+    m_texts.add(this, &QWidget::setWindowTitle, QT_TR_NOOP("Calvora Help"));
 
     auto* toolbar = new QToolBar(this);
     toolbar->setIconSize(QSize(18, 18));
@@ -48,13 +48,15 @@ THelpViewer::THelpViewer()
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
     m_browser->setOpenExternalLinks(true);
     m_browser->setSearchPaths({QStringLiteral(":/help")});
-    QAction* back = toolbar->addAction(style()->standardIcon(QStyle::SP_ArrowBack),
-                                       QStringLiteral("Back"), m_browser, &QTextBrowser::backward);
-    QAction* forward =
-        toolbar->addAction(style()->standardIcon(QStyle::SP_ArrowForward),
-                           QStringLiteral("Forward"), m_browser, &QTextBrowser::forward);
-    toolbar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Contents"),
-                       this, &THelpViewer::showContents);
+    QAction* back = toolbar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QString(),
+                                       m_browser, &QTextBrowser::backward);
+    QAction* forward = toolbar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QString(),
+                                          m_browser, &QTextBrowser::forward);
+    QAction* home = toolbar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QString(),
+                                       this, &THelpViewer::showContents);
+    m_texts.add(back, &QAction::setText, QT_TR_NOOP("Back"));
+    m_texts.add(forward, &QAction::setText, QT_TR_NOOP("Forward"));
+    m_texts.add(home, &QAction::setText, QT_TR_NOOP("Contents"));
     connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
     back->setEnabled(false);
@@ -97,13 +99,18 @@ void THelpViewer::buildContents() {
             open(QUrl(HelpTopicUrl(topic)));
     });
     connect(m_contents, &QTreeWidget::itemClicked, m_contents, &QTreeWidget::itemActivated);
-    m_tabs->addTab(m_contents, QStringLiteral("Contents"));
+    // The help pages and their titles are written in English only; the window around them
+    // follows the interface language.
+    const int tab = m_tabs->addTab(m_contents, QString());
+    m_texts.add(
+        m_tabs, [tabs = m_tabs, tab](const QString& text) { tabs->setTabText(tab, text); },
+        QT_TR_NOOP("Contents"));
 }
 
 void THelpViewer::buildIndex() {
     auto* page = new QWidget(this);
     m_search = new QLineEdit(page);
-    m_search->setPlaceholderText(QStringLiteral("Type a keyword"));
+    m_texts.add(m_search, &QLineEdit::setPlaceholderText, QT_TR_NOOP("Type a keyword"));
     m_search->setClearButtonEnabled(true);
     m_index = new QListWidget(page);
     m_index->setObjectName(QStringLiteral("helpIndex"));
@@ -134,7 +141,16 @@ void THelpViewer::buildIndex() {
         open(QUrl(HelpTopicUrl(item->data(kTopicRole).toInt())));
     });
     connect(m_index, &QListWidget::itemClicked, m_index, &QListWidget::itemActivated);
-    m_tabs->addTab(page, QStringLiteral("Index"));
+    const int tab = m_tabs->addTab(page, QString());
+    m_texts.add(
+        m_tabs, [tabs = m_tabs, tab](const QString& text) { tabs->setTabText(tab, text); },
+        QT_TR_NOOP("Index"));
+}
+
+void THelpViewer::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        m_texts.apply();
+    QWidget::changeEvent(event);
 }
 
 void THelpViewer::filterIndex(const QString& text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/widgets/text_bindings.h"
+
 #include <QUrl>
 #include <QWidget>
 
@@ -29,6 +31,9 @@ public:
     QTextBrowser* browser() const { return m_browser; }
     QListWidget* indexList() const { return m_index; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     THelpViewer();
     void buildContents();
@@ -37,6 +42,7 @@ private:
     void open(const QUrl& url);
     void present();
 
+    TTextBindings m_texts{"THelpViewer"};
     QTabWidget* m_tabs = nullptr;
     QTreeWidget* m_contents = nullptr;
     QLineEdit* m_search = nullptr;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -11,26 +12,53 @@
 namespace {
 
 constexpr std::array<LaunchEntry, kToolKindCount> kEntries = {{
-    {ToolKind::AccelPayment, LaunchGroup::Loan, "Accelerated Payment", "Accelerated Payment...",
-     "Calculates the effect of regular\rextra payments on a loan.", "btnAccelPmt", 32},
-    {ToolKind::AutomobileLoan, LaunchGroup::Loan, "Automobile Loan", "Automobile Loan...",
-     "A loan calculator incorporating\r\na cash down payment", "btnAutoLoan", 5230},
-    {ToolKind::BalloonPayment, LaunchGroup::Loan, "Balloon Payment", "Balloon Payment...",
-     "Calculate for the unknown value which results\rin specified balloon balance.",
+    {ToolKind::AccelPayment, LaunchGroup::Loan,
+     QT_TRANSLATE_NOOP("LaunchCatalog", "Accelerated Payment"),
+     QT_TRANSLATE_NOOP("LaunchCatalog", "Accelerated Payment..."),
+     QT_TRANSLATE_NOOP("LaunchCatalog",
+                       "Calculates the effect of regular\rextra payments on a loan."),
+     "btnAccelPmt", 32},
+    {ToolKind::AutomobileLoan, LaunchGroup::Loan,
+     QT_TRANSLATE_NOOP("LaunchCatalog", "Automobile Loan"),
+     QT_TRANSLATE_NOOP("LaunchCatalog", "Automobile Loan..."),
+     QT_TRANSLATE_NOOP("LaunchCatalog", "A loan calculator incorporating\r\na cash down payment"),
+     "btnAutoLoan", 5230},
+    {ToolKind::BalloonPayment, LaunchGroup::Loan,
+     QT_TRANSLATE_NOOP("LaunchCatalog", "Balloon Payment"),
+     QT_TRANSLATE_NOOP("LaunchCatalog", "Balloon Payment..."),
+     QT_TRANSLATE_NOOP(
+         "LaunchCatalog",
+         "Calculate for the unknown value which results\rin specified balloon balance."),
      "btnBalloonPmt", 92},
-    {ToolKind::Interest, LaunchGroup::Loan, "Comp/&Simple Int", "Comp/&Simple Int...",
-     "Calculate either compound or\r\nsimple interest for exact number of days", "btnInterest", 50},
-    {ToolKind::Loan, LaunchGroup::Loan, "Loan", "Loan...",
-     "Solve for any unknown\ramount of loan, rate, term or payment amount.", "btnLoan", 8},
-    {ToolKind::MortgageLoan, LaunchGroup::Loan, "Mortgage Loan", "Mortgage Loan...",
-     "A loan calculator incorporating a cash down\r\npayment as percent of loan amount",
+    {ToolKind::Interest, LaunchGroup::Loan, QT_TRANSLATE_NOOP("LaunchCatalog", "Comp/&Simple Int"),
+     QT_TRANSLATE_NOOP("LaunchCatalog", "Comp/&Simple Int..."),
+     QT_TRANSLATE_NOOP("LaunchCatalog",
+                       "Calculate either compound or\r\nsimple interest for exact number of days"),
+     "btnInterest", 50},
+    {ToolKind::Loan, LaunchGroup::Loan, QT_TRANSLATE_NOOP("LaunchCatalog", "Loan"),
+     QT_TRANSLATE_NOOP("LaunchCatalog", "Loan..."),
+     QT_TRANSLATE_NOOP("LaunchCatalog",
+                       "Solve for any unknown\ramount of loan, rate, term or payment amount."),
+     "btnLoan", 8},
+    {ToolKind::MortgageLoan, LaunchGroup::Loan, QT_TRANSLATE_NOOP("LaunchCatalog", "Mortgage Loan"),
+     QT_TRANSLATE_NOOP("LaunchCatalog", "Mortgage Loan..."),
+     QT_TRANSLATE_NOOP(
+         "LaunchCatalog",
+         "A loan calculator incorporating a cash down\r\npayment as percent of loan amount"),
      "btnMortgage", 5250},
-    {ToolKind::RemainingBalance, LaunchGroup::Loan, "Remaining Balance", "Remaining Balance...",
-     "Calculate the balloon or\rbalance of a loan.", "btnRemBal", 91},
-    {ToolKind::Amortization, LaunchGroup::Schedules, "Amortization", "Amortization...",
-     "Create a simple amortization schedule.", "btnAmortization", 436},
-    {ToolKind::Refinance, LaunchGroup::Advisers, "Refinance", "Refinance...",
-     "Does it pay to refinance a loan?", "btnRefinance", 94},
+    {ToolKind::RemainingBalance, LaunchGroup::Loan,
+     QT_TRANSLATE_NOOP("LaunchCatalog", "Remaining Balance"),
+     QT_TRANSLATE_NOOP("LaunchCatalog", "Remaining Balance..."),
+     QT_TRANSLATE_NOOP("LaunchCatalog", "Calculate the balloon or\rbalance of a loan."),
+     "btnRemBal", 91},
+    {ToolKind::Amortization, LaunchGroup::Schedules,
+     QT_TRANSLATE_NOOP("LaunchCatalog", "Amortization"),
+     QT_TRANSLATE_NOOP("LaunchCatalog", "Amortization..."),
+     QT_TRANSLATE_NOOP("LaunchCatalog", "Create a simple amortization schedule."),
+     "btnAmortization", 436},
+    {ToolKind::Refinance, LaunchGroup::Advisers, QT_TRANSLATE_NOOP("LaunchCatalog", "Refinance"),
+     QT_TRANSLATE_NOOP("LaunchCatalog", "Refinance..."),
+     QT_TRANSLATE_NOOP("LaunchCatalog", "Does it pay to refinance a loan?"), "btnRefinance", 94},
 }};
 
 struct IconStyle {

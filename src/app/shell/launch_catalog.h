@@ -10,6 +10,9 @@
 
 // The main window's launchers: one per tool-window kind, with its button caption, menu
 // caption, hint (string-table text, "\r" and "\r\n" breaks kept), menu and help topic.
+// The texts are kept in English and shown through the context kLaunchTextContext.
+inline constexpr const char* kLaunchTextContext = "LaunchCatalog";
+
 enum class LaunchGroup { Loan, Schedules, Advisers };
 
 struct LaunchEntry {

@@ -81,6 +81,10 @@ int main(int argc, char* argv[]) {
     });
     colorScheme.startWatching();
     App() = AppContext{settings.get(), &masks, &skins};
+    // A language the user chose in Preferences > Language wins over the system's.
+    App().language = &language;
+    if (const QString choice = TAppLanguage::storedChoice(*settings); !choice.isEmpty())
+        language.apply(choice);
 
     HelpRouter::instance().installOn(&app);
     RegisterToolWindows();

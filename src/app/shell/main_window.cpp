@@ -1,6 +1,8 @@
 #include "app/shell/main_window.h"
 
+#include "app/shell/app_context.h"
 #include "app/shell/app_dialogs.h"
+#include "app/shell/app_language.h"
 #include "app/shell/data_file_kind.h"
 #include "app/shell/desktop_links.h"
 #include "app/shell/help_router.h"
@@ -17,6 +19,7 @@
 #include "persistence/app_info_xml.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -60,8 +63,10 @@ QString Version() {
                                static_cast<qsizetype>(calvora::kProgramVersion.size()));
 }
 
-const QString kMaximumReached = QStringLiteral("Maximum number of this calculator displayed.");
-const QString kUnsupportedFile = QStringLiteral(
+constexpr const char* kMaximumReached =
+    QT_TRANSLATE_NOOP("TfrmCalvoraMain", "Maximum number of this calculator displayed.");
+constexpr const char* kUnsupportedFile = QT_TRANSLATE_NOOP(
+    "TfrmCalvoraMain",
     "Data file was created with an unsupported version.\r\rOr unrecognized file type.");
 
 struct OptionEntry {
@@ -71,12 +76,18 @@ struct OptionEntry {
 };
 
 const OptionEntry kOptionEntries[] = {
-    {TfrmCalvoraMain::Option::ShowHints, "Show Hints", appkeys::ShowHints},
-    {TfrmCalvoraMain::Option::ShowButtonHints, "Show Button Hints", appkeys::ShowBtnHints},
-    {TfrmCalvoraMain::Option::ShowToolbarHints, "Show Toolbar Hints", appkeys::ShowToolBarHints},
-    {TfrmCalvoraMain::Option::SavePositions, "Save Positions", appkeys::SaveCalculatorPos},
-    {TfrmCalvoraMain::Option::RestorePositions, "Restore Positions", appkeys::RestoreCalcPos},
-    {TfrmCalvoraMain::Option::GradientBackground, "Gradient Background", appkeys::ColorBackground},
+    {TfrmCalvoraMain::Option::ShowHints, QT_TRANSLATE_NOOP("TfrmCalvoraMain", "Show Hints"),
+     appkeys::ShowHints},
+    {TfrmCalvoraMain::Option::ShowButtonHints,
+     QT_TRANSLATE_NOOP("TfrmCalvoraMain", "Show Button Hints"), appkeys::ShowBtnHints},
+    {TfrmCalvoraMain::Option::ShowToolbarHints,
+     QT_TRANSLATE_NOOP("TfrmCalvoraMain", "Show Toolbar Hints"), appkeys::ShowToolBarHints},
+    {TfrmCalvoraMain::Option::SavePositions, QT_TRANSLATE_NOOP("TfrmCalvoraMain", "Save Positions"),
+     appkeys::SaveCalculatorPos},
+    {TfrmCalvoraMain::Option::RestorePositions,
+     QT_TRANSLATE_NOOP("TfrmCalvoraMain", "Restore Positions"), appkeys::RestoreCalcPos},
+    {TfrmCalvoraMain::Option::GradientBackground,
+     QT_TRANSLATE_NOOP("TfrmCalvoraMain", "Gradient Background"), appkeys::ColorBackground},
 };
 
 const OptionEntry& EntryOf(TfrmCalvoraMain::Option option) {
@@ -149,7 +160,6 @@ TfrmCalvoraMain::TfrmCalvoraMain(TAppInfoXML& settings, TSkinEngine& skins, QSiz
     setObjectName(QStringLiteral("frmCalvoraMain"));
     if (m_screen.isEmpty() && QGuiApplication::primaryScreen() != nullptr)
         m_screen = QGuiApplication::primaryScreen()->geometry().size();
-    setWindowTitle(AppTitle());
     setWindowIcon(LaunchIcon(ToolKind::Loan));
     HelpRouter::setTopic(this, kHelpTopicMainWindow);
 
@@ -169,57 +179,79 @@ TfrmCalvoraMain::TfrmCalvoraMain(TAppInfoXML& settings, TSkinEngine& skins, QSiz
     applyStoredSkin();
     setAcceptDrops(true);
     m_pendingDataFile.clear();
-    applyButtonHints();
+    retranslate();
     updateMenuStates();
 }
 
 TfrmCalvoraMain::~TfrmCalvoraMain() = default;
 
+void TfrmCalvoraMain::retranslate() {
+    setWindowTitle(AppTitle());
+    m_texts.apply();
+    applyButtonHints();
+}
+
 // ---- building -----------------------------------------------------------------------------
 
 void TfrmCalvoraMain::buildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("Printer setup..."), this, &TfrmCalvoraMain::printerSetup);
-    file->addSeparator();
-    file->addAction(QStringLiteral("Exit"), this, &QWidget::close);
+    // Every caption is bound to its English text and set again on a language change.
+    auto addMenu = [this](const char* source) {
+        QMenu* menu = menuBar()->addMenu(QString());
+        m_texts.add(menu->menuAction(), &QAction::setText, source);
+        return menu;
+    };
+    auto addItem = [this](QMenu* menu, const char* source) {
+        QAction* action = menu->addAction(QString());
+        m_texts.add(action, &QAction::setText, source);
+        return action;
+    };
 
-    QMenu* calculators = menuBar()->addMenu(QStringLiteral("&Calculators"));
+    QMenu* file = addMenu(QT_TR_NOOP("&File"));
+    connect(addItem(file, QT_TR_NOOP("Printer setup...")), &QAction::triggered, this,
+            &TfrmCalvoraMain::printerSetup);
+    file->addSeparator();
+    connect(addItem(file, QT_TR_NOOP("Exit")), &QAction::triggered, this, &QWidget::close);
+
+    QMenu* calculators = addMenu(QT_TR_NOOP("&Calculators"));
     // Alt+S belongs to the Comp/&Simple Int launcher.
-    QMenu* schedules = menuBar()->addMenu(QStringLiteral("Sch&edules"));
-    QMenu* advisers = menuBar()->addMenu(QStringLiteral("&Advisers"));
+    QMenu* schedules = addMenu(QT_TR_NOOP("Sch&edules"));
+    QMenu* advisers = addMenu(QT_TR_NOOP("&Advisers"));
     for (const LaunchEntry& entry : LaunchEntries()) {
         QMenu* menu = entry.group == LaunchGroup::Loan        ? calculators
                       : entry.group == LaunchGroup::Schedules ? schedules
                                                               : advisers;
-        QAction* action = menu->addAction(LaunchIcon(entry.kind), QString::fromUtf8(entry.menu));
+        QAction* action = menu->addAction(LaunchIcon(entry.kind), QString());
+        m_texts.add(action, &QAction::setText, kLaunchTextContext, entry.menu);
         const ToolKind kind = entry.kind;
         connect(action, &QAction::triggered, this, [this, kind] { openWindow(kind); });
         action->setEnabled(ToolWindowRegistry::has(kind));
         m_launchActions[static_cast<std::size_t>(kind)] = action;
     }
 
-    QMenu* preferences = menuBar()->addMenu(QStringLiteral("&Preferences"));
-    auto addDialog = [this](QMenu* menu, const QString& caption, AppDialog dialog) {
-        QAction* action = menu->addAction(caption, this,
-                                          [this, dialog] { AppDialogRegistry::run(dialog, this); });
+    QMenu* preferences = addMenu(QT_TR_NOOP("&Preferences"));
+    auto addDialog = [this, addItem](QMenu* menu, const char* source, AppDialog dialog) {
+        QAction* action = addItem(menu, source);
+        connect(action, &QAction::triggered, this,
+                [this, dialog] { AppDialogRegistry::run(dialog, this); });
         action->setEnabled(AppDialogRegistry::has(dialog));
     };
-    auto addOption = [this](QMenu* menu, Option option) {
+    auto addOption = [this, addItem](QMenu* menu, Option option) {
         const OptionEntry& entry = EntryOf(option);
-        QAction* action = menu->addAction(QString::fromUtf8(entry.caption));
+        QAction* action = addItem(menu, entry.caption);
         action->setCheckable(true);
         action->setChecked(m_settings.Fields().*(entry.key.Field));
         connect(action, &QAction::triggered, this, [this, option] { toggleOption(option); });
         m_options[static_cast<std::size_t>(option)] = action;
     };
-    addDialog(preferences, QStringLiteral("Assumed Start Date..."), AppDialog::AssumedStartDate);
-    addDialog(preferences, QStringLiteral("Global Options..."), AppDialog::GlobalOptions);
+    addDialog(preferences, QT_TR_NOOP("Assumed Start Date..."), AppDialog::AssumedStartDate);
+    addDialog(preferences, QT_TR_NOOP("Global Options..."), AppDialog::GlobalOptions);
     addOption(preferences, Option::GradientBackground);
-    preferences->addAction(QStringLiteral("Printer Font..."), this,
-                           &TfrmCalvoraMain::choosePrinterFont);
-    addDialog(preferences, QStringLiteral("Reset Options..."), AppDialog::ResetOptions);
-    preferences->addAction(QStringLiteral("R&eset to default size"), this,
-                           &TfrmCalvoraMain::resetToDefaultSize);
+    connect(addItem(preferences, QT_TR_NOOP("Printer Font...")), &QAction::triggered, this,
+            &TfrmCalvoraMain::choosePrinterFont);
+    addDialog(preferences, QT_TR_NOOP("Reset Options..."), AppDialog::ResetOptions);
+    connect(addItem(preferences, QT_TR_NOOP("R&eset to default size")), &QAction::triggered, this,
+            &TfrmCalvoraMain::resetToDefaultSize);
+    buildLanguageMenu(preferences);
     preferences->addSeparator();
     addOption(preferences, Option::RestorePositions);
     addOption(preferences, Option::ShowButtonHints);
@@ -227,35 +259,77 @@ void TfrmCalvoraMain::buildMenus() {
     addOption(preferences, Option::SavePositions);
     addOption(preferences, Option::ShowToolbarHints);
 
-    QMenu* skinsMenu = menuBar()->addMenu(QStringLiteral("S&kins"));
-    skinsMenu->addAction(QStringLiteral("Select Skins..."), this, &TfrmCalvoraMain::selectSkins);
-    m_unskin = skinsMenu->addAction(QStringLiteral("UnSkin"), this, &TfrmCalvoraMain::unskin);
+    QMenu* skinsMenu = addMenu(QT_TR_NOOP("S&kins"));
+    connect(addItem(skinsMenu, QT_TR_NOOP("Select Skins...")), &QAction::triggered, this,
+            &TfrmCalvoraMain::selectSkins);
+    m_unskin = addItem(skinsMenu, QT_TR_NOOP("UnSkin"));
+    connect(m_unskin, &QAction::triggered, this, &TfrmCalvoraMain::unskin);
 
-    m_windowsMenu = menuBar()->addMenu(QStringLiteral("&Windows"));
+    m_windowsMenu = addMenu(QT_TR_NOOP("&Windows"));
     m_windowsMenu->installEventFilter(this);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addAction(QStringLiteral("Contents..."), this,
-                    [] { HelpRouter::instance().showContents(); });
-    help->addAction(QStringLiteral("Topic Search..."), this,
-                    [] { HelpRouter::instance().showTopic(0); });
-    help->addAction(QStringLiteral("Help on Help..."), this,
-                    [] { HelpRouter::instance().showTopic(kHelpTopicHelpOnHelp); });
+    QMenu* help = addMenu(QT_TR_NOOP("&Help"));
+    connect(addItem(help, QT_TR_NOOP("Contents...")), &QAction::triggered, this,
+            [] { HelpRouter::instance().showContents(); });
+    connect(addItem(help, QT_TR_NOOP("Topic Search...")), &QAction::triggered, this,
+            [] { HelpRouter::instance().showTopic(0); });
+    connect(addItem(help, QT_TR_NOOP("Help on Help...")), &QAction::triggered, this,
+            [] { HelpRouter::instance().showTopic(kHelpTopicHelpOnHelp); });
     help->addSeparator();
-    help->addAction(QStringLiteral("Brindlemoor's Homepage..."), this,
-                    [this] { openWebPage(kMakerHomepage); });
-    help->addAction(QStringLiteral("Calvora' Homepage"), this,
-                    [this] { openWebPage(kProductHomepage); });
-    help->addAction(QStringLiteral("Support Groups Homepage..."), this,
-                    [this] { openWebPage(kSupportForum); });
-    help->addAction(QStringLiteral("Prepare an e-mail to support..."), this,
-                    &TfrmCalvoraMain::mailSupport);
-    help->addAction(QStringLiteral("What's new via email..."), this,
-                    &TfrmCalvoraMain::mailWhatsNew);
+    connect(addItem(help, QT_TR_NOOP("Brindlemoor's Homepage...")), &QAction::triggered, this,
+            [this] { openWebPage(kMakerHomepage); });
+    connect(addItem(help, QT_TR_NOOP("Calvora' Homepage")), &QAction::triggered, this,
+            [this] { openWebPage(kProductHomepage); });
+    connect(addItem(help, QT_TR_NOOP("Support Groups Homepage...")), &QAction::triggered, this,
+            [this] { openWebPage(kSupportForum); });
+    connect(addItem(help, QT_TR_NOOP("Prepare an e-mail to support...")), &QAction::triggered, this,
+            &TfrmCalvoraMain::mailSupport);
+    connect(addItem(help, QT_TR_NOOP("What's new via email...")), &QAction::triggered, this,
+            &TfrmCalvoraMain::mailWhatsNew);
     help->addSeparator();
-    addDialog(help, QStringLiteral("Tips..."), AppDialog::Tips);
+    addDialog(help, QT_TR_NOOP("Tips..."), AppDialog::Tips);
     help->addSeparator();
-    addDialog(help, QStringLiteral("About..."), AppDialog::About);
+    addDialog(help, QT_TR_NOOP("About..."), AppDialog::About);
+}
+
+void TfrmCalvoraMain::buildLanguageMenu(QMenu* preferences) {
+    QMenu* menu = preferences->addMenu(QString());
+    m_texts.add(menu->menuAction(), &QAction::setText, QT_TR_NOOP("&Language"));
+    auto* group = new QActionGroup(menu);
+    const QString chosen = TAppLanguage::storedChoice(m_settings);
+    // Each language is named in itself; the codes are what the settings file keeps.
+    const std::pair<QString, const char*> choices[] = {
+        {QString(), nullptr},
+        {QStringLiteral("en"), "English"},
+        {QStringLiteral("de"), "Deutsch"},
+    };
+    for (const auto& [code, name] : choices) {
+        QAction* action = menu->addAction(QString());
+        if (name == nullptr)
+            m_texts.add(action, &QAction::setText, QT_TR_NOOP("System Default"));
+        else
+            action->setText(QString::fromUtf8(name));
+        action->setCheckable(true);
+        action->setChecked(code == chosen);
+        action->setData(code);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, code] { chooseLanguage(code); });
+        m_languageActions.push_back(action);
+    }
+}
+
+void TfrmCalvoraMain::chooseLanguage(const QString& choice) {
+    if (!StoreSettings(this, m_settings, [&] { TAppLanguage::storeChoice(m_settings, choice); }))
+        return;
+    if (App().language != nullptr)
+        App().language->apply(TAppLanguage::languageOf(choice));
+}
+
+QAction* TfrmCalvoraMain::languageAction(const QString& choice) const {
+    for (QAction* action : m_languageActions)
+        if (action->data().toString() == choice)
+            return action;
+    return nullptr;
 }
 
 QWidget* TfrmCalvoraMain::buildLaunchers() {
@@ -273,8 +347,9 @@ QWidget* TfrmCalvoraMain::buildLaunchers() {
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.8);
     titleFont.setBold(true);
     title->setFont(titleFont);
-    auto* subtitle =
-        new QLabel(QStringLiteral("Loan analysis: calculators, schedules and advice"), background);
+    auto* subtitle = new QLabel(background);
+    m_texts.add(subtitle, &QLabel::setText,
+                QT_TR_NOOP("Loan analysis: calculators, schedules and advice"));
     subtitle->setObjectName(QStringLiteral("lblSubtitle"));
     subtitle->setForegroundRole(QPalette::PlaceholderText);
     auto* heading = new QVBoxLayout;
@@ -286,7 +361,7 @@ QWidget* TfrmCalvoraMain::buildLaunchers() {
     auto makeButton = [this](const LaunchEntry& entry, QWidget* parent) {
         auto* button = new QToolButton(parent);
         button->setObjectName(QString::fromUtf8(entry.objectName));
-        button->setText(QString::fromUtf8(entry.button));
+        m_texts.add(button, &QAbstractButton::setText, kLaunchTextContext, entry.button);
         button->setIcon(LaunchIcon(entry.kind));
         button->setIconSize(QSize(28, 28));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -300,14 +375,17 @@ QWidget* TfrmCalvoraMain::buildLaunchers() {
         return button;
     };
 
-    auto* loanBox = new QGroupBox(QStringLiteral(" Loan "), background);
+    auto* loanBox = new QGroupBox(background);
+    m_texts.add(loanBox, &QGroupBox::setTitle, QT_TR_NOOP(" Loan "));
     loanBox->setObjectName(QStringLiteral("gbLoan"));
     auto* loanGrid = new QGridLayout(loanBox);
     loanGrid->setSpacing(8);
-    auto* scheduleBox = new QGroupBox(QStringLiteral("  Schedules - Cash Flows "), background);
+    auto* scheduleBox = new QGroupBox(background);
+    m_texts.add(scheduleBox, &QGroupBox::setTitle, QT_TR_NOOP("  Schedules - Cash Flows "));
     scheduleBox->setObjectName(QStringLiteral("gbSchedules"));
     auto* scheduleLayout = new QVBoxLayout(scheduleBox);
-    auto* adviserBox = new QGroupBox(QStringLiteral(" Advisers "), background);
+    auto* adviserBox = new QGroupBox(background);
+    m_texts.add(adviserBox, &QGroupBox::setTitle, QT_TR_NOOP(" Advisers "));
     adviserBox->setObjectName(QStringLiteral("gbAdvisers"));
     auto* adviserLayout = new QVBoxLayout(adviserBox);
 
@@ -346,9 +424,8 @@ QWidget* TfrmCalvoraMain::buildLaunchers() {
 }
 
 void TfrmCalvoraMain::buildStatusBar() {
-    const QString texts[3] = {QStringLiteral("Calvora v.") + Version() +
-                                  QStringLiteral(" 01/03/2010"),
-                              QString(), QStringLiteral("\u00a9 Brindlemoor Software")};
+    // The version panel in the interface language; the others name no words to translate.
+    const QString texts[3] = {QString(), QString(), QStringLiteral("\u00a9 Brindlemoor Software")};
     for (int i = 0; i < 3; ++i) {
         auto* panel = new QLabel(texts[i], statusBar());
         panel->setObjectName(QStringLiteral("statusPanel%1").arg(i + 1));
@@ -356,6 +433,8 @@ void TfrmCalvoraMain::buildStatusBar() {
         statusBar()->addWidget(panel, i == 2 ? 1 : 0);
         m_statusPanels[static_cast<std::size_t>(i)] = panel;
     }
+    m_texts.add(m_statusPanels[0], &QLabel::setText, QT_TR_NOOP("Calvora v.%1 01/03/2010"),
+                [](const QString& text) { return text.arg(Version()); });
     statusBar()->installEventFilter(this);
     layoutStatusPanels();
 }
@@ -412,7 +491,8 @@ void TfrmCalvoraMain::applyButtonHints() {
     const bool show = isOptionChecked(Option::ShowButtonHints);
     for (const LaunchEntry& entry : LaunchEntries()) {
         QToolButton* button = launchButton(entry.kind);
-        button->setToolTip(show ? UiText(std::string_view(entry.hint)) : QString());
+        button->setToolTip(
+            show ? UiText(QCoreApplication::translate(kLaunchTextContext, entry.hint)) : QString());
     }
 }
 
@@ -421,7 +501,7 @@ void TfrmCalvoraMain::applyButtonHints() {
 TToolWindow* TfrmCalvoraMain::openWindow(ToolKind kind) {
     const int copy = m_table.firstFreeCopy(kind);
     if (copy == 0) {
-        UserPrompts::current().inform(this, kMaximumReached);
+        UserPrompts::current().inform(this, tr(kMaximumReached));
         // The copies already open come forward, the second last, so the user sees them.
         for (int open = 1; open <= kCopiesPerKind; ++open)
             if (TToolWindow* window = m_table.slot(kind, open).window)
@@ -458,7 +538,7 @@ TToolWindow* TfrmCalvoraMain::openWindow(ToolKind kind) {
 void TfrmCalvoraMain::openDataFile(const QString& path) {
     const std::optional<ToolKind> kind = DataFileKind(path);
     if (!kind || !ToolWindowRegistry::has(*kind)) {
-        UserPrompts::current().fail(this, kUnsupportedFile);
+        UserPrompts::current().fail(this, tr(kUnsupportedFile));
         m_pendingDataFile.clear();
         return;
     }
@@ -513,6 +593,8 @@ void TfrmCalvoraMain::showEvent(QShowEvent* event) {
 
 void TfrmCalvoraMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         QTimer::singleShot(0, this, &TfrmCalvoraMain::firstActivation);
 }
@@ -612,7 +694,7 @@ void TfrmCalvoraMain::choosePrinterFont() {
     QFont current(Std(fields.PrinterFontName),
                   fields.PrinterFontSize > 0 ? fields.PrinterFontSize : 10);
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, current, this, QStringLiteral("Printer Font"));
+    const QFont chosen = QFontDialog::getFont(&ok, current, this, tr("Printer Font"));
     if (!ok)
         return;
     StoreSettings(this, m_settings, [&] {
@@ -648,59 +730,54 @@ void OpenMail(QWidget* parent, const QString& address, const QString& subject,
 } // namespace
 
 void TfrmCalvoraMain::mailSupport() {
-    const QString confirm = QStringLiteral(
-        "This will open your default email program and start\r\nan email to our support group. "
-        "You'll enter your\r\nquestion or comment, review the email and send.\r\n\r\nThis will "
-        "probably not work for \"AOL\" users and\r\nother Web based email programs such as "
-        "Hotmail.\r\n\r\nContinue?");
+    const QString confirm =
+        tr("This will open your default email program and start\r\nan email to our support group. "
+           "You'll enter your\r\nquestion or comment, review the email and send.\r\n\r\nThis will "
+           "probably not work for \"AOL\" users and\r\nother Web based email programs such as "
+           "Hotmail.\r\n\r\nContinue?");
     const QString address = QString::fromLatin1(kSupportAddress);
     if (UserPrompts::current().ask(this, confirm, QMessageBox::Yes | QMessageBox::No,
                                    QMessageBox::Yes)) {
+        // The subject stays English: the support group sorts its mail by it.
         OpenMail(this, address, QStringLiteral("Support Question: Calvora"),
-                 QStringLiteral("Calvora ") + Version() +
-                     QStringLiteral("\n\nPlease enter your question below.\n\n"
-                                    "Please provide a specific example when possible.\n\n"
-                                    "Use a calculator's copy feature so you can paste your results "
-                                    "from a calculation into this email."));
+                 tr("Calvora %1\n\nPlease enter your question below.\n\n"
+                    "Please provide a specific example when possible.\n\n"
+                    "Use a calculator's copy feature so you can paste your results "
+                    "from a calculation into this email.")
+                     .arg(Version()));
         return;
     }
-    const QString blank = QStringLiteral("\r\n\r\n");
     UserPrompts::current().inform(
-        this,
-        QStringLiteral("If you are using \"AOL\" or a Web based\r\nemail program and you want to "
-                       "send an e-mail to us,\r\nplease send it to:") +
-            blank + address + blank +
-            QStringLiteral(
-                "Please don't forget to tell us the name of the program\r\nand the version you "
-                "are running. Note: we publish 3 programs\r\nthat have an amortization schedule! "
-                "We have to know which\r\nprogram you are asking about :-)\r\n\r\nPlease also "
-                "state your question clearly.\r\n\r\nFYI: if you are writing about this "
-                "program, it is called:") +
-            blank + QStringLiteral("Calvora  Version: ") + Version());
+        this, tr("If you are using \"AOL\" or a Web based\r\nemail program and you want to "
+                 "send an e-mail to us,\r\nplease send it to:\r\n\r\n%1\r\n\r\n"
+                 "Please don't forget to tell us the name of the program\r\nand the version you "
+                 "are running. Note: we publish 3 programs\r\nthat have an amortization "
+                 "schedule! We have to know which\r\nprogram you are asking about :-)\r\n\r\n"
+                 "Please also state your question clearly.\r\n\r\nFYI: if you are writing "
+                 "about this program, it is called:\r\n\r\nCalvora  Version: %2")
+                  .arg(address, Version()));
 }
 
 void TfrmCalvoraMain::mailWhatsNew() {
-    const QString blank = QStringLiteral("\r\r");
     const QString support = QString::fromLatin1(kSupportAddress);
     const QString responder = QString::fromLatin1(kWhatsNewAddress);
     const QString text =
-        QStringLiteral("Your e-mail program will be opened\r\nwith an address to an "
-                       "autoresponder.\r\nIf you send the message, you'll soon\r\nhave a reply "
-                       "back which will provide\r\nthe latest information about Calvora.") +
-        blank +
-        QStringLiteral("Just click on your [Send] button.\r\nTry it. It's a great way to stay "
-                       "up-to-date.\r\n\r\nPlease do not include a message!\r\nWe can't read "
-                       "them when they are\r\nsent to this address. Use this\r\nsupport email "
-                       "address instead:") +
-        blank + support + blank +
-        QStringLiteral("If you use AOL or a Web based e-mail program,\r\nthen your email program "
-                       "will not automatically start.\r\nPlease simply send an e-mail to this "
-                       "address:") +
-        blank + responder + blank;
+        tr("Your e-mail program will be opened\r\nwith an address to an "
+           "autoresponder.\r\nIf you send the message, you'll soon\r\nhave a reply "
+           "back which will provide\r\nthe latest information about Calvora.\r\r"
+           "Just click on your [Send] button.\r\nTry it. It's a great way to stay "
+           "up-to-date.\r\n\r\nPlease do not include a message!\r\nWe can't read "
+           "them when they are\r\nsent to this address. Use this\r\nsupport email "
+           "address instead:\r\r%1\r\r"
+           "If you use AOL or a Web based e-mail program,\r\nthen your email program "
+           "will not automatically start.\r\nPlease simply send an e-mail to this "
+           "address:\r\r%2\r\r")
+            .arg(support, responder);
+    // The subject stays English: the autoresponder answers to it.
     if (UserPrompts::current().ask(this, text, QMessageBox::Ok | QMessageBox::Cancel,
                                    QMessageBox::Ok))
         OpenMail(this, responder, QStringLiteral("Calvora: What's New?"),
-                 QStringLiteral("Don't add a message!\n\nJust send this one and you'll receive an "
-                                "up to date \"What's New\" sheet back in your e-mail in a few "
-                                "minutes."));
+                 tr("Don't add a message!\n\nJust send this one and you'll receive an "
+                    "up to date \"What's New\" sheet back in your e-mail in a few "
+                    "minutes."));
 }

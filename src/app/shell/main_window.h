@@ -2,9 +2,11 @@
 
 #include "app/shell/tool_window.h"
 #include "app/shell/window_table.h"
+#include "app/widgets/text_bindings.h"
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include <QMainWindow>
 #include <QPointer>
@@ -79,6 +81,8 @@ public:
     QToolButton* launchButton(ToolKind kind) const;
     QMenu* windowsMenu() const { return m_windowsMenu; }
     QAction* unskinAction() const { return m_unskin; }
+    // The Preferences > Language item of a choice ("" the system's language, "en", "de").
+    QAction* languageAction(const QString& choice) const;
     QLabel* statusPanel(int index) const;
     const MainWindowBounds& startBounds() const { return m_startBounds; }
 
@@ -89,6 +93,8 @@ public slots:
     void resetToDefaultSize();
     void choosePrinterFont();
     void printerSetup();
+    // Stores the choice of language ("" for the system's) and applies it at once.
+    void chooseLanguage(const QString& choice);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -100,6 +106,9 @@ protected:
 
 private:
     void buildMenus();
+    void buildLanguageMenu(QMenu* preferences);
+    // Sets every text again in the installed language.
+    void retranslate();
     QWidget* buildLaunchers();
     void buildStatusBar();
     void applyButtonHints();
@@ -121,12 +130,14 @@ private:
     bool m_boundsApplied = false;
     bool m_firstActivation = true;
     QString m_pendingDataFile;
+    TTextBindings m_texts{"TfrmCalvoraMain"};
 
     std::array<QAction*, kOptionCount> m_options{};
     std::array<QAction*, kToolKindCount> m_launchActions{};
     std::array<QToolButton*, kToolKindCount> m_launchButtons{};
     QMenu* m_windowsMenu = nullptr;
     QAction* m_unskin = nullptr;
+    std::vector<QAction*> m_languageActions;
     std::array<QLabel*, 3> m_statusPanels{};
     QWidget* m_background = nullptr;
 };

@@ -16,9 +16,10 @@
 
 namespace {
 
-constexpr const char* kNoPrintersText =
+constexpr const char* kNoPrintersText = QT_TRANSLATE_NOOP(
+    "TfrmSetPrinter",
     "No printer is installed.\n\nEvery report opens in a preview, which can save it as a PDF "
-    "file (Save as PDF...) to print elsewhere or keep.";
+    "file (Save as PDF...) to print elsewhere or keep.");
 
 } // namespace
 
@@ -27,7 +28,7 @@ TfrmSetPrinter::TfrmSetPrinter(calvora::TAppInfoXML& settings, const PrinterCata
     : QDialog(parent)
     , m_settings(settings) {
     setObjectName(QStringLiteral("frmSetPrinter"));
-    setWindowTitle(QStringLiteral("Set Calvora's Default Printer"));
+    m_texts.add(this, &QWidget::setWindowTitle, QT_TR_NOOP("Set Calvora's Default Printer"));
     HelpRouter::setTopic(this, kHelpTopicPrinterSetup);
 
     auto* group = new QGroupBox(this);
@@ -36,11 +37,16 @@ TfrmSetPrinter::TfrmSetPrinter(calvora::TAppInfoXML& settings, const PrinterCata
     m_systemDefault->setObjectName(QStringLiteral("lSystemDefault"));
     m_programDefault = new QLabel(group);
     m_programDefault->setObjectName(QStringLiteral("lCalvoraDefault"));
-    form->addRow(QStringLiteral("System Default Printer:"), m_systemDefault);
-    form->addRow(QStringLiteral("Calvora's Default Printer:"), m_programDefault);
+    auto* systemCaption = new QLabel(group);
+    auto* programCaption = new QLabel(group);
+    m_texts.add(systemCaption, &QLabel::setText, QT_TR_NOOP("System Default Printer:"));
+    m_texts.add(programCaption, &QLabel::setText, QT_TR_NOOP("Calvora's Default Printer:"));
+    form->addRow(systemCaption, m_systemDefault);
+    form->addRow(programCaption, m_programDefault);
     m_list = new QListWidget(group);
     m_list->setObjectName(QStringLiteral("lbPrinters"));
-    m_noPrinters = new QLabel(QString::fromUtf8(kNoPrintersText), group);
+    m_noPrinters = new QLabel(group);
+    m_texts.add(m_noPrinters, &QLabel::setText, kNoPrintersText);
     m_noPrinters->setObjectName(QStringLiteral("lNoPrinters"));
     m_noPrinters->setWordWrap(true);
     m_noPrinters->setAlignment(Qt::AlignCenter);
@@ -50,9 +56,12 @@ TfrmSetPrinter::TfrmSetPrinter(calvora::TAppInfoXML& settings, const PrinterCata
     groupLayout->addWidget(m_noPrinters, 1);
 
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    QPushButton* help = buttons->addButton(QStringLiteral("&Help"), QDialogButtonBox::HelpRole);
+    QPushButton* ok = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+    QPushButton* cancel = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+    QPushButton* help = buttons->addButton(QString(), QDialogButtonBox::HelpRole);
+    m_texts.add(ok, &QAbstractButton::setText, QT_TR_NOOP("OK"));
+    m_texts.add(cancel, &QAbstractButton::setText, QT_TR_NOOP("Cancel"));
+    m_texts.add(help, &QAbstractButton::setText, QT_TR_NOOP("&Help"));
     help->setObjectName(QStringLiteral("btnHelp"));
     HelpRouter::setTopic(help, kHelpTopicPrinterSetup);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -71,7 +80,10 @@ TfrmSetPrinter::TfrmSetPrinter(calvora::TAppInfoXML& settings, const PrinterCata
     m_list->setVisible(!none);
     m_noPrinters->setVisible(none);
     const QString systemDefault = printers.defaultPrinterName();
-    m_systemDefault->setText(systemDefault.isEmpty() ? QStringLiteral("(none)") : systemDefault);
+    if (systemDefault.isEmpty())
+        m_texts.add(m_systemDefault, &QLabel::setText, QT_TR_NOOP("(none)"));
+    else
+        m_systemDefault->setText(systemDefault);
     const QString stored = QString::fromStdString(m_settings.Fields().DefaultPrinter);
     m_programDefault->setText(stored);
     const QString selected = SelectReportPrinter(printers, stored);
@@ -80,6 +92,12 @@ TfrmSetPrinter::TfrmSetPrinter(calvora::TAppInfoXML& settings, const PrinterCata
         if (!found.isEmpty())
             m_list->setCurrentItem(found.first());
     }
+}
+
+void TfrmSetPrinter::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        m_texts.apply();
+    QDialog::changeEvent(event);
 }
 
 void TfrmSetPrinter::accept() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/widgets/text_bindings.h"
+
 #include <QDialog>
 
 class PrinterCatalog;
@@ -28,8 +30,12 @@ public:
 
     void accept() override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     calvora::TAppInfoXML& m_settings;
+    TTextBindings m_texts{"TfrmSetPrinter"};
     QListWidget* m_list = nullptr;
     QLabel* m_systemDefault = nullptr;
     QLabel* m_programDefault = nullptr;

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -109,23 +110,29 @@ void PreviewReport(const std::vector<TReportPage>& pages, const TReportPrinterCo
     printer.setFullPage(true);
     printer.setPageLayout(LayoutOf(config));
     QPrintPreviewDialog preview(&printer, parent);
-    preview.setWindowTitle(title.isEmpty() ? QStringLiteral("Print Preview") : title);
+    preview.setWindowTitle(
+        title.isEmpty() ? QCoreApplication::translate("ReportPreview", "Print Preview") : title);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&pages, &config](QPrinter* target) {
                          if (!PaintReport(*target, pages, config))
                              UserPrompts::current().fail(
-                                 nullptr, QStringLiteral("The printer could not be started."));
+                                 nullptr,
+                                 QCoreApplication::translate("ReportPreview",
+                                                             "The printer could not be started."));
                      });
     if (auto* bar = preview.findChild<QToolBar*>()) {
         bar->addSeparator();
-        QAction* pdf = bar->addAction(QStringLiteral("Save as PDF..."));
+        QAction* pdf =
+            bar->addAction(QCoreApplication::translate("ReportPreview", "Save as PDF..."));
         QObject::connect(pdf, &QAction::triggered, &preview, [&] {
             const QString name = QFileDialog::getSaveFileName(
-                &preview, QStringLiteral("Save as PDF"), title + QStringLiteral(".pdf"),
-                QStringLiteral("PDF files (*.pdf)"));
+                &preview, QCoreApplication::translate("ReportPreview", "Save as PDF"),
+                title + QStringLiteral(".pdf"),
+                QCoreApplication::translate("ReportPreview", "PDF files (*.pdf)"));
             if (!name.isEmpty() && !WriteReportPdf(name, pages, config, title))
-                UserPrompts::current().fail(&preview,
-                                            QStringLiteral("The PDF file could not be written."));
+                UserPrompts::current().fail(
+                    &preview, QCoreApplication::translate("ReportPreview",
+                                                          "The PDF file could not be written."));
         });
     }
     preview.exec();

@@ -74,7 +74,7 @@ TfrmSkin::TfrmSkin(calvora::TAppInfoXML& settings, TSkinEngine& skins, QWidget* 
     , m_skins(skins)
     , m_folder(TSkinEngine::programSkinsFolder()) {
     setObjectName(QStringLiteral("frmSkin"));
-    setWindowTitle(QStringLiteral("Select Skin"));
+    m_texts.add(this, &QWidget::setWindowTitle, QT_TR_NOOP("Select Skin"));
     // Window-modal: the help window stays usable while the dialog is open.
     if (parent != nullptr)
         setWindowModality(Qt::WindowModal);
@@ -82,12 +82,13 @@ TfrmSkin::TfrmSkin(calvora::TAppInfoXML& settings, TSkinEngine& skins, QWidget* 
 
     auto* layout = new QVBoxLayout(this);
     auto* menu = new QMenuBar(this);
-    menu->addAction(QStringLiteral("Other skins..."), this, &TfrmSkin::chooseOtherSkin);
+    QAction* other = menu->addAction(QString(), this, &TfrmSkin::chooseOtherSkin);
+    m_texts.add(other, &QAction::setText, QT_TR_NOOP("Other skins..."));
     layout->setMenuBar(menu);
 
     m_box = new QComboBox(this);
     m_box->setObjectName(QStringLiteral("cbxSkins"));
-    m_box->setPlaceholderText(QStringLiteral("Change Skins"));
+    m_texts.add(m_box, &QComboBox::setPlaceholderText, QT_TR_NOOP("Change Skins"));
     // Each skin by the name it gives itself; the file name rides along as the item's data.
     for (const QString& file : TSkinEngine::skinFiles(m_folder)) {
         const std::optional<SkinData> skin = TSkinEngine::readSkinFile(m_folder + file);
@@ -98,10 +99,13 @@ TfrmSkin::TfrmSkin(calvora::TAppInfoXML& settings, TSkinEngine& skins, QWidget* 
     m_selected->setObjectName(QStringLiteral("lSelectedSkin"));
     auto* form = new QFormLayout;
     form->addRow(m_box);
-    form->addRow(QStringLiteral("Selected Skin"), m_selected);
+    auto* selectedCaption = new QLabel(this);
+    m_texts.add(selectedCaption, &QLabel::setText, QT_TR_NOOP("Selected Skin"));
+    form->addRow(selectedCaption, m_selected);
     layout->addLayout(form);
-    auto* hint =
-        new QLabel(QStringLiteral("You may use the up/down arrow keys to change skins. "), this);
+    auto* hint = new QLabel(this);
+    m_texts.add(hint, &QLabel::setText,
+                QT_TR_NOOP("You may use the up/down arrow keys to change skins. "));
     hint->setEnabled(false);
     layout->addWidget(hint);
 
@@ -111,7 +115,8 @@ TfrmSkin::TfrmSkin(calvora::TAppInfoXML& settings, TSkinEngine& skins, QWidget* 
     m_sample->setFrameShape(QFrame::StyledPanel);
     m_sample->setAutoFillBackground(true);
     auto* sampleLayout = new QVBoxLayout(m_sample);
-    auto* group = new QGroupBox(QStringLiteral(" Loan "), m_sample);
+    auto* group = new QGroupBox(m_sample);
+    m_texts.add(group, &QGroupBox::setTitle, QT_TR_NOOP(" Loan "));
     auto* sampleForm = new QFormLayout(group);
     // Formatted as the calculators format their fields, in the user's region.
     auto* amount = new TqvNumEdit(group);
@@ -121,16 +126,33 @@ TfrmSkin::TfrmSkin(calvora::TAppInfoXML& settings, TSkinEngine& skins, QWidget* 
     ApplyFieldFormat(*rate, CalcFormat::Rate, 2, App().masks);
     rate->setValue(6.5);
     auto* period = new QComboBox(group);
-    period->addItems({QStringLiteral("Monthly"), QStringLiteral("Weekly")});
-    sampleForm->addRow(QStringLiteral("&Amount of Loan?:"), amount);
-    sampleForm->addRow(QStringLiteral("Annual &Rate?:"), rate);
-    sampleForm->addRow(QStringLiteral("Payme&nt Period?:"), period);
-    sampleForm->addRow(new QCheckBox(QStringLiteral("Show Hints"), group));
+    period->addItems({QString(), QString()});
+    m_texts.add(
+        period, [period](const QString& text) { period->setItemText(0, text); },
+        QT_TR_NOOP("Monthly"));
+    m_texts.add(
+        period, [period](const QString& text) { period->setItemText(1, text); },
+        QT_TR_NOOP("Weekly"));
+    auto addSampleRow = [this, group, sampleForm](const char* caption, QWidget* field) {
+        auto* label = new QLabel(group);
+        m_texts.add(label, &QLabel::setText, caption);
+        sampleForm->addRow(label, field);
+    };
+    addSampleRow(QT_TR_NOOP("&Amount of Loan?:"), amount);
+    addSampleRow(QT_TR_NOOP("Annual &Rate?:"), rate);
+    addSampleRow(QT_TR_NOOP("Payme&nt Period?:"), period);
+    auto* hints = new QCheckBox(group);
+    m_texts.add(hints, &QAbstractButton::setText, QT_TR_NOOP("Show Hints"));
+    sampleForm->addRow(hints);
     sampleLayout->addWidget(group);
     auto* sampleButtons = new QHBoxLayout;
     sampleButtons->addStretch(1);
-    sampleButtons->addWidget(new QPushButton(QStringLiteral("&Calc"), m_sample));
-    sampleButtons->addWidget(new QPushButton(QStringLiteral("Close"), m_sample));
+    auto* calc = new QPushButton(m_sample);
+    auto* close = new QPushButton(m_sample);
+    m_texts.add(calc, &QAbstractButton::setText, QT_TR_NOOP("&Calc"));
+    m_texts.add(close, &QAbstractButton::setText, QT_TR_NOOP("Close"));
+    sampleButtons->addWidget(calc);
+    sampleButtons->addWidget(close);
     sampleLayout->addLayout(sampleButtons);
     layout->addWidget(m_sample, 1);
     m_picture = new QLabel(this);
@@ -139,9 +161,12 @@ TfrmSkin::TfrmSkin(calvora::TAppInfoXML& settings, TSkinEngine& skins, QWidget* 
     layout->addWidget(m_picture);
 
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    QPushButton* help = buttons->addButton(QStringLiteral("&Help"), QDialogButtonBox::HelpRole);
+    QPushButton* ok = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+    QPushButton* cancel = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+    QPushButton* help = buttons->addButton(QString(), QDialogButtonBox::HelpRole);
+    m_texts.add(ok, &QAbstractButton::setText, QT_TR_NOOP("OK"));
+    m_texts.add(cancel, &QAbstractButton::setText, QT_TR_NOOP("Cancel"));
+    m_texts.add(help, &QAbstractButton::setText, QT_TR_NOOP("&Help"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmSkin::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmSkin::reject);
     connect(help, &QPushButton::clicked, this,
@@ -179,14 +204,13 @@ void TfrmSkin::chooseOtherSkin() {
     QString start = QString::fromStdString(m_settings.Fields().SkinPath);
     if (QDir::isRelativePath(start))
         start = QDir(QCoreApplication::applicationDirPath()).filePath(start);
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Other skins"), start,
-                                                      QStringLiteral("All files (*.skn)"));
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("Other skins"), start, tr("All files (*.skn)"));
     if (path.isEmpty())
         return;
     const QFileInfo info(path);
     if (!TSkinEngine::readSkinFile(info.absoluteFilePath())) {
-        UserPrompts::current().warn(
-            this, QStringLiteral("\"%1\" is not a skin file.").arg(info.fileName()));
+        UserPrompts::current().warn(this, tr("\"%1\" is not a skin file.").arg(info.fileName()));
         return;
     }
     m_folder = info.absolutePath() + QLatin1Char('/');
@@ -194,6 +218,12 @@ void TfrmSkin::chooseOtherSkin() {
     m_candidatePath = info.absoluteFilePath();
     m_selected->setText(SkinTitle(m_candidatePath));
     showPreview(m_candidatePath);
+}
+
+void TfrmSkin::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        m_texts.apply();
+    QDialog::changeEvent(event);
 }
 
 void TfrmSkin::showPreview(const QString& path) {

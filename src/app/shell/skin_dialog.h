@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/widgets/text_bindings.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -28,6 +30,9 @@ public:
     void accept() override;
     void reject() override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void choose(const QString& fileName);
     void chooseOtherSkin();
@@ -36,6 +41,7 @@ private:
 
     calvora::TAppInfoXML& m_settings;
     TSkinEngine& m_skins;
+    TTextBindings m_texts{"TfrmSkin"};
     QString m_folder;
     QString m_candidateName;
     QString m_candidatePath;

@@ -7,6 +7,7 @@
 #include "persistence/app_info_xml.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -60,10 +61,11 @@ bool NeedsResolutionWarning(int screenWidth, int runTimes) {
 }
 
 QString ResolutionWarningText() {
-    return QStringLiteral("Your monitor is not set to a high enough resolution.\r\n"
-                          "Please increase resolution for best results.\r\n"
-                          "The minimum resolution should be 800 x 600\r\n"
-                          "This message will not display after 5 times.");
+    return QCoreApplication::translate("Startup",
+                                       "Your monitor is not set to a high enough resolution.\r\n"
+                                       "Please increase resolution for best results.\r\n"
+                                       "The minimum resolution should be 800 x 600\r\n"
+                                       "This message will not display after 5 times.");
 }
 
 void BringForward(TfrmCalvoraMain& main, const QString& path) {

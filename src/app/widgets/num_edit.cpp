@@ -291,7 +291,7 @@ void TqvNumEdit::typeCharacter(QChar ch) {
     } else if (ch == QLatin1Char('-')) {
         typeMinus();
     } else {
-        setUnknownValue(QStringLiteral("Unknown"));
+        setUnknownValue(tr("Unknown"));
         changeValue(0);
     }
     update();
@@ -400,7 +400,7 @@ const char* TqvNumEdit::pasteRefusal(long double value) const {
 }
 
 void TqvNumEdit::refuse(const char* reason) {
-    m_lastRefusal = QString::fromUtf8(reason);
+    m_lastRefusal = tr(reason);
     QApplication::beep();
     QToolTip::showText(mapToGlobal(QPoint(0, height())), m_lastRefusal, this);
     emit inputRefused(m_lastRefusal);
@@ -457,6 +457,15 @@ void TqvNumEdit::mouseMoveEvent(QMouseEvent* event) {
         update();
     }
     QWidget::mouseMoveEvent(event);
+}
+
+void TqvNumEdit::changeEvent(QEvent* event) {
+    // A shown "Unknown" follows the interface language; the refusal already shown stays.
+    if (event->type() == QEvent::LanguageChange && m_allowUnknown && !m_unknownValue.isEmpty()) {
+        m_unknownValue = tr("Unknown");
+        update();
+    }
+    QWidget::changeEvent(event);
 }
 
 // ---- painting -----------------------------------------------------------------------------

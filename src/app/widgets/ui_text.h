@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include <QCoreApplication>
 #include <QString>
 
 // Texts of the string table keep the line breaks of the original program ("\r\n", and a
@@ -22,7 +23,7 @@ inline std::string ToStd(const QString& text) {
     return text.toStdString();
 }
 
-// The application title, also the caption of message boxes.
+// The application title, also the caption of message boxes, in the interface language.
 inline QString AppTitle() {
-    return QStringLiteral("Calvora, for Easy Loan Analysis");
+    return QCoreApplication::translate("Calvora", "Calvora, for Easy Loan Analysis");
 }
