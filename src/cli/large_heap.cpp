@@ -26,7 +26,10 @@ constexpr std::size_t kLargestRegion = 24 * kMiB;
 
 void PrepareLargeHeap(std::size_t bytes) {
 #if defined(__linux__) && defined(__GLIBC__) && defined(MADV_HUGEPAGE)
-    if (bytes < kSmallestRegion) {
+    // The region before its first large page, held and never written, so
+    // that the blocks carved after it start on large pages.
+    static void* regionHead = nullptr;
+    if (bytes < kSmallestRegion || regionHead != nullptr) {
         return;
     }
     // Room for the blocks plus the part of a large page lost to alignment.
@@ -51,6 +54,9 @@ void PrepareLargeHeap(std::size_t bytes) {
         madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
     }
     std::free(block);
+    if (end > first && first > start) {
+        regionHead = std::malloc(first - start);
+    }
 #else
     (void)bytes;
 #endif

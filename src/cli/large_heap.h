@@ -9,8 +9,8 @@ namespace calvora::cli {
 /// such blocks are then taken from one region of the heap that the system may
 /// back with large pages, where every block would otherwise be a mapping of
 /// its own that is faulted in page by page and handed back when freed. Only
-/// how memory is obtained changes; below 2 MiB, or on systems without such
-/// advice, nothing is done.
+/// how memory is obtained changes; below 2 MiB, after a call that set the
+/// region up, or on systems without such advice, nothing is done.
 void PrepareLargeHeap(std::size_t bytes);
 
 } // namespace calvora::cli
