@@ -1,12 +1,14 @@
 // The amortization schedule window driven as a user would: inputs, Calc, the fiscal-year
 // tabs and their totals, the tool's data files, the quick file, CSV export, copying and
 // printing.
+#include "accelerator_test_support.h"
 #include "app/amortization/amort_chart_page.h"
 #include "app/amortization/amort_extras_page.h"
 #include "app/amortization/amort_rows_model.h"
 #include "app/amortization/amort_settings_form.h"
 #include "app/amortization/amort_window.h"
 #include "app/shell/app_context.h"
+#include "app/shell/app_language.h"
 #include "app/shell/help_router.h"
 #include "app/widgets/num_edit.h"
 #include "calc_window_test_support.h"
@@ -638,6 +640,129 @@ private slots:
         QCOMPARE(window->aprText(), expected);
         window->findChild<TqvNumEdit*>("oedPoints")->setValue(0);
         QVERIFY(window->aprText().isEmpty());
+    }
+
+    // The window's texts follow the interface language and the schedule stays shown; the
+    // German texts expected are the catalogue's, written out here.
+    void textsFollowTheLanguage() {
+        auto window = calculated(*this);
+        window->show();
+        auto* pages = window->findChild<QTabWidget*>();
+        auto* period = window->findChild<QComboBox*>("cbxPYR");
+        const int periodRow = period->currentIndex();
+        const auto captionOf = [&](const char* edit) {
+            for (QLabel* label : window->findChildren<QLabel*>())
+                if (label->buddy() == window->findChild<QWidget*>(QLatin1String(edit)))
+                    return label->text();
+            return QString();
+        };
+        const auto head = [&](Column column) {
+            return window->grid()->model()->headerData(int(column), Qt::Horizontal).toString();
+        };
+        struct Expected {
+            QString calculatorTab, extrasTab, title, amount, annual, dateHead, calc, calcHint, all,
+                status, add, lastEntered, balanceTitle;
+        };
+        const Expected german{"Rechner",
+                              "&Sondertilgungen",
+                              "Einfacher Tilgungsplan 1",
+                              "&Darlehensbetrag?:",
+                              "Jahressummen:",
+                              "Datum",
+                              "Berechnen",
+                              "Berechnen [F9]",
+                              "Alle",
+                              "Letzte: 360",
+                              "Hin&zufügen",
+                              "Letzte Berechnung",
+                              "Restschuld"};
+        const Expected english{"Calculator",
+                               "E&xtra Payments",
+                               "Basic Amortization Schedule 1",
+                               "&Amount of Loan?:",
+                               "Annual Totals:",
+                               "Date",
+                               "Calc",
+                               "Calculate [F9]",
+                               "All",
+                               "Last: 360",
+                               "&Add",
+                               "Last entered calculation",
+                               "Balance"};
+        TAppLanguage language;
+        for (const auto& [code, expected] :
+             {std::pair{QStringLiteral("de"), german}, std::pair{QStringLiteral("en"), english}}) {
+            QVERIFY(language.apply(code));
+            QTRY_COMPARE(pages->tabText(TcalcAmortSimple::CalculatorPage), expected.calculatorTab);
+            QCOMPARE(pages->tabText(TcalcAmortSimple::ExtrasPage), expected.extrasTab);
+            QCOMPARE(window->windowTitle(), expected.title);
+            QCOMPARE(captionOf("oedPV"), expected.amount);
+            QCOMPARE(window->findChild<QLabel*>("lblAnnual")->text(), expected.annual);
+            QCOMPARE(head(Column::Date), expected.dateHead);
+            auto* calc = window->findChild<QPushButton*>("btnCalc");
+            QCOMPARE(calc->text(), expected.calc);
+            QCOMPARE(calc->toolTip(), expected.calcHint);
+            QCOMPARE(window->yearTabs()->tabText(0), expected.all);
+            QCOMPARE(window->statusText(3), expected.status);
+            QCOMPARE(window->findChild<QPushButton*>("btnAddExtra")->text(), expected.add);
+            QCOMPARE(window->findChildren<QRadioButton*>().first()->text(), expected.lastEntered);
+            // The schedule, its choices and its figures stay as they were.
+            QVERIFY(window->resultsShown());
+            QCOMPARE(window->rows().rowCount(), 361);
+            QCOMPARE(period->currentIndex(), periodRow);
+            QCOMPARE(Raw(*window, 1, Column::Payment), 599.55);
+            pages->setCurrentIndex(TcalcAmortSimple::ChartPage);
+            QCOMPARE(window->chartPage()->balanceChart()->title(), expected.balanceTitle);
+            pages->setCurrentIndex(TcalcAmortSimple::CalculatorPage);
+            // CALVORA_SHOT_DIR keeps a picture of every page in each language to look at.
+            if (const QString shots = qEnvironmentVariable("CALVORA_SHOT_DIR"); !shots.isEmpty())
+                for (int page = 0; page < pages->count(); ++page) {
+                    pages->setCurrentIndex(page);
+                    window->grab().save(
+                        QStringLiteral("%1/amort_%2_%3.png").arg(shots, code).arg(page));
+                }
+            pages->setCurrentIndex(TcalcAmortSimple::CalculatorPage);
+            window->copy();
+            QVERIFY(m_context->output.copied.last().startsWith(expected.title + "\r\n"));
+            QVERIFY(m_context->output.copied.last().contains(expected.dateHead));
+        }
+    }
+
+    // No two controls of a page answer the same Alt+letter in German either.
+    void germanAcceleratorsDoNotClash() {
+        auto window = calculated(*this);
+        window->show();
+        TAppLanguage language;
+        QVERIFY(language.apply(QStringLiteral("de")));
+        auto* pages = window->findChild<QTabWidget*>();
+        QTRY_COMPARE(pages->tabText(TcalcAmortSimple::CalculatorPage), QStringLiteral("Rechner"));
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            QCOMPARE(AcceleratorClashes(*window), QStringList());
+        }
+        pages->setCurrentIndex(TcalcAmortSimple::CalculatorPage);
+    }
+
+    // The data file and the CSV export are the same bytes whatever the language.
+    void dataFilesStayTheSameInGerman() {
+        QTemporaryDir dir;
+        auto window = calculated(*this);
+        const auto bytes = [&](const QString& name) {
+            QFile file(dir.filePath(name));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QVERIFY(window->saveAsFile(dir.filePath(QStringLiteral("english.bam"))));
+        QVERIFY(window->exportCsv(dir.filePath(QStringLiteral("english.csv"))));
+        TAppLanguage language;
+        QVERIFY(language.apply(QStringLiteral("de")));
+        QTRY_COMPARE(window->windowTitle().left(22), QStringLiteral("Einfacher Tilgungsplan"));
+        QVERIFY(window->saveAsFile(dir.filePath(QStringLiteral("german.bam"))));
+        QVERIFY(window->exportCsv(dir.filePath(QStringLiteral("german.csv"))));
+        QVERIFY(!bytes(QStringLiteral("english.bam")).isEmpty());
+        QCOMPARE(bytes(QStringLiteral("german.bam")), bytes(QStringLiteral("english.bam")));
+        QCOMPARE(bytes(QStringLiteral("german.csv")), bytes(QStringLiteral("english.csv")));
+        QVERIFY(bytes(QStringLiteral("german.csv")).startsWith("period,label,date,payment,"));
+        language.apply(QStringLiteral("en"));
     }
 };
 
