@@ -1,4 +1,5 @@
 // The preference dialogs, the tip of the day and the About box, driven as a user would.
+#include "accelerator_test_support.h"
 #include "app/dialogs/about_box.h"
 #include "app/dialogs/file_delete_form.h"
 #include "app/dialogs/folder_picker.h"
@@ -7,6 +8,7 @@
 #include "app/dialogs/tip_dialog.h"
 #include "app/dialogs/tip_texts.h"
 #include "app/shell/app_dialogs.h"
+#include "app/shell/app_language.h"
 #include "app/shell/app_notices.h"
 #include "app/shell/skin_dialog.h"
 #include "app/shell/skin_engine.h"
@@ -86,6 +88,19 @@ void VerifyBuddies(QWidget& dialog) {
         if (text.contains(QLatin1Char('&')) && !text.contains(QStringLiteral("&&")))
             QVERIFY2(label->buddy() != nullptr, qPrintable(text));
     }
+}
+
+// Applies a language and delivers the LanguageChange events it posts to the windows.
+void ApplyLanguage(TAppLanguage& language, const char* name) {
+    QVERIFY(language.apply(QString::fromLatin1(name)));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+QLabel* BuddyOf(QWidget& dialog, QWidget* field) {
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->buddy() == field)
+            return label;
+    return nullptr;
 }
 
 QPushButton* DefaultButton(QWidget& dialog) {
@@ -492,6 +507,82 @@ private slots:
     }
 
     // ---- every dialog -------------------------------------------------------------------------
+
+    // Open dialogs set their texts again on a change of language, and keep what was chosen.
+    void openDialogsFollowTheInterfaceLanguage() {
+        calvora::TAppInfoXML& settings = m_context->settings.store();
+        settings.Set(calvora::appkeys::PYRText, 3);
+        FakeFolderPicker folders;
+        TfrmGlobalSettings global(settings, folders, nullptr);
+        TfrmStartDateSettings start(
+            settings, [] { return k31January2011; }, "MM/dd/yyyy");
+        TfrmFileDeleteFormSettings reset(settings);
+        TKTTipDialog tips;
+        tips.FirstTip = [](int) { return 1; };
+        const auto tip = tips.MakeWindow(nullptr);
+        const auto about = TAboutBoxDlg::ForCalvora().MakeWindow(
+            CollectAboutFacts(FakeFacts(), QStringLiteral(",")), nullptr);
+        const int rows = global.choice(2)->count();
+
+        TAppLanguage language;
+        ApplyLanguage(language, "de");
+        QCOMPARE(global.windowTitle(), QStringLiteral("Globale Einstellungen"));
+        QCOMPARE(BuddyOf(global, global.rateEdit())->text(), QStringLiteral("&Jahreszins?:"));
+        QCOMPARE(global.browseButton()->text(), QStringLiteral("Durch&suchen..."));
+        QCOMPARE(global.choice(2)->count(), rows);
+        QCOMPARE(global.choice(2)->currentIndex(), 3);
+        QCOMPARE(start.windowTitle(), QStringLiteral("Startdatum festlegen"));
+        QCOMPARE(reset.windowTitle(), QStringLiteral("Programmoptionen zurücksetzen"));
+        QCOMPARE(tip->windowTitle(), QStringLiteral("Tipp des Tages"));
+        QCOMPARE(tip->tipText(),
+                 QStringLiteral("Sie können jederzeit mit [F1] die Hilfe aufrufen?"));
+        QCOMPARE(tip->nextButton()->text(), QStringLiteral("&Nächster Tipp"));
+        QCOMPARE(about->windowTitle(), QStringLiteral("Über"));
+        QCOMPARE(about->moreButton()->text(), QStringLiteral("&Mehr"));
+        // The facts are still found by their English captions.
+        QCOMPARE(about->factText(QStringLiteral("CPU:")),
+                 QStringLiteral("AMD Ryzen 7 5800X 8-Core Processor"));
+        for (QDialog* dialog :
+             std::initializer_list<QDialog*>{&global, &start, &reset, tip.get(), about.get()}) {
+            VerifyBuddies(*dialog);
+            const QStringList clashes = AcceleratorClashes(*dialog);
+            QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
+        }
+
+        ApplyLanguage(language, "en");
+        QCOMPARE(global.windowTitle(), QStringLiteral("Global Settings"));
+        QCOMPARE(BuddyOf(global, global.rateEdit())->text(), QStringLiteral("Annual &Rate?:"));
+        QCOMPARE(global.choice(2)->currentIndex(), 3);
+        QCOMPARE(tip->tipText(), QString::fromUtf8(kTipTexts[1]));
+        QCOMPARE(about->moreButton()->text(), QStringLiteral("Mo&re"));
+        QCOMPARE(start.windowTitle(), QStringLiteral("Start Date Setting"));
+    }
+
+    // The settings file written with German applied is the one written in English.
+    void settingsWrittenInGermanAreTheEnglishBytes() {
+        auto write = [this](bool german) {
+            TempSettings settings;
+            TAppLanguage language;
+            if (german)
+                language.apply(QStringLiteral("de"));
+            FakeFolderPicker folders;
+            TfrmGlobalSettings global(settings.store(), folders, nullptr);
+            global.choice(2)->setCurrentIndex(4);
+            global.preparerEdit()->setText(QStringLiteral("Pat Example"));
+            global.accept();
+            TfrmStartDateSettings start(
+                settings.store(), [] { return k31January2011; }, "MM/dd/yyyy");
+            start.ruleButton()->setChecked(true);
+            start.ruleBox()->setCurrentIndex(2);
+            start.accept();
+            // Each run has a folder of its own, which the file names.
+            return FileBytes(SettingsPath(settings))
+                .replace(settings.folder().toUtf8(), "<folder>/");
+        };
+        const QByteArray english = write(false);
+        QVERIFY(!english.isEmpty());
+        QCOMPARE(write(true), english);
+    }
 
     void everyDialogHasBuddiesADefaultButtonAndEscape() {
         calvora::TAppInfoXML& settings = m_context->settings.store();
