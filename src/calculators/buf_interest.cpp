@@ -26,7 +26,7 @@ TFieldRow<Rec> DateRow(std::string_view control, std::string_view dayBox, TDateT
                                   SolvedFor::None, Entry(efNone, 0, dayBox));
     row.Format = kDate;
     row.Values = [date](const Rec& rec, const TCalcOutputStyle& style) {
-        return std::vector<FormatArg>{FormatArg(TcalcDateMathEx::WeekdayName(rec.*date)),
+        return std::vector<FormatArg>{FormatArg(ShownWeekdayName(rec.*date)),
                                       FormatArg(FormatDateText(rec.*date, style.DateMask))};
     };
     return row;

@@ -3,6 +3,7 @@
 #include "calculators/loan_equation_base.h"
 #include "calculators/report_text_renderer.h"
 #include "calculators/value_limits.h"
+#include "finance/date_math.h"
 #include "finance/financial_lists.h"
 #include "persistence/date_pattern.h"
 #include "persistence/masks_unit.h"
@@ -11,6 +12,21 @@
 #include <limits>
 
 namespace calvora {
+
+namespace {
+
+// The weekday names for the catalogue, in the order TcalcDateMathEx::WeekdayName gives them.
+[[maybe_unused]] constexpr const char* kWeekdayNames[] = {
+    CV_TR_NOOP("Weekdays", "Monday"),    CV_TR_NOOP("Weekdays", "Tuesday"),
+    CV_TR_NOOP("Weekdays", "Wednesday"), CV_TR_NOOP("Weekdays", "Thursday"),
+    CV_TR_NOOP("Weekdays", "Friday"),    CV_TR_NOOP("Weekdays", "Saturday"),
+    CV_TR_NOOP("Weekdays", "Sunday")};
+
+} // namespace
+
+std::string ShownWeekdayName(TDateTime date) {
+    return TranslateText("Weekdays", TcalcDateMathEx::WeekdayName(date));
+}
 
 std::string ChoiceText(const ChoiceField& choice) {
     // The row at the index is what the window showed; a text that was not

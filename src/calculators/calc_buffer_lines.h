@@ -2,6 +2,7 @@
 
 #include "calculators/calc_buffer_fields.h"
 #include "calculators/report_page.h"
+#include "finance/financial_lists.h"
 #include "finance/translation.h"
 #include "persistence/format_text.h"
 #include "persistence/regional_settings.h"
@@ -57,11 +58,11 @@ struct TReportLine {
     std::function<std::vector<FormatArg>(const Rec&, const TCalcOutputStyle&)> Values;
 };
 
-/// A value as a format argument; a choice gives its row text.
+/// A value as a format argument; a choice gives its row text in the interface language.
 template <class T>
 FormatArg LineArg(const T& value) {
     if constexpr (std::is_same_v<T, ChoiceField>)
-        return FormatArg(ChoiceText(value));
+        return FormatArg(TranslateText(kListContext, ChoiceText(value)));
     else
         return FormatArg(value);
 }
@@ -103,6 +104,10 @@ inline constexpr const char* kFieldCaptionContext = "CalculatorFields";
 inline std::string ShownCaption(const std::string& caption) {
     return TranslateText(kFieldCaptionContext, caption);
 }
+
+/// The weekday name of a date in the interface language; the records keep the English one
+/// (TcalcDateMathEx::WeekdayName), which is stored with the values.
+std::string ShownWeekdayName(TDateTime date);
 
 /// The arguments of one line: its label in the interface language as printed, then its values.
 template <class Rec>

@@ -7,8 +7,7 @@ using calvora::TbufAcceleratedPmt;
 
 CalcWindowSpec AccPmtWindowSpec() {
     CalcWindowSpec desc;
-    desc.title =
-        QStringLiteral("Accelerated Payment") + QLatin1Char(' ') + QStringLiteral("Calculator");
+    desc.title = QT_TRANSLATE_NOOP("CalcWindowTexts", "Accelerated Payment Calculator");
     desc.section = QStringLiteral("AccelPayment");
     desc.resetSize = QSize(406, 467);
     desc.minimumHeight = 450;

@@ -1,3 +1,4 @@
+#include "app/calculators/calc_window_texts.h"
 #include "app/calculators/calculator_windows.h"
 #include "app/calculators/loan_window_parts.h"
 #include "app/shell/app_context.h"
@@ -14,7 +15,7 @@ enum BallPmtOptionLabel { oPmtMthd, oCmpPYR, oPYR, oRate };
 
 CalcWindowSpec BallPmtWindowSpec() {
     CalcWindowSpec desc;
-    desc.title = QStringLiteral("Balloon Payment Calculator");
+    desc.title = QT_TRANSLATE_NOOP("CalcWindowTexts", "Balloon Payment Calculator");
     desc.section = QStringLiteral("BalloonPayment");
     desc.resetSize = QSize(406, 467);
     desc.minimumHeight = 450;
@@ -22,7 +23,7 @@ CalcWindowSpec BallPmtWindowSpec() {
     ApplyFieldRows<TbufBalloonPmt>(desc);
     SetLoanOptions(desc, oRate, oPYR, oCmpPYR, oPmtMthd, -1, 271);
     desc.markers = true;
-    desc.printHint = "Print";
+    desc.printHint = calctext::kPrintHint;
     return desc;
 }
 

@@ -10,7 +10,9 @@
 #include "app/shell/user_prompts.h"
 #include "app/widgets/num_edit.h"
 #include "app/widgets/ui_text.h"
+#include "calculators/value_limits.h"
 #include "finance/date_math.h"
+#include "finance/financial_lists.h"
 #include "persistence/date_pattern.h"
 #include "persistence/masks_unit.h"
 #include "persistence/number_text.h"
@@ -43,15 +45,23 @@ using calcwin::Text;
 
 namespace {
 
+using calctext::Tr;
+
 // Group captions carry one blank on each side, as the group frames show them.
 QString GroupCaption(const char* text) {
-    return QLatin1Char(' ') + Text(text) + QLatin1Char(' ');
+    return QLatin1Char(' ') + Tr(text) + QLatin1Char(' ');
 }
 
+// A caption of the buffer's records (kept in English) in the interface language.
+QString FieldCaption(const std::string& caption) {
+    return Text(calvora::ShownCaption(caption));
+}
+
+// List rows (kept in English) as shown.
 QStringList Items(const std::vector<std::string>& items) {
     QStringList list;
     for (const std::string& item : items)
-        list << Text(item);
+        list << Text(calvora::TranslateText(calvora::kListContext, item));
     return list;
 }
 
@@ -105,9 +115,9 @@ TCalcWindow::TCalcWindow(QWidget* owner, CalcWindowSpec desc,
     setObjectName(m_desc.section);
     // The reset-size command; desktop shells offer no portable system menu, so the window
     // carries it in its own context menu.
-    auto* resetSize = new QAction(UiText(Text(calctext::kResetSize)), this);
-    connect(resetSize, &QAction::triggered, this, &TCalcWindow::resetToDefaultSize);
-    addAction(resetSize);
+    m_resetSizeAction = new QAction(this);
+    connect(m_resetSizeAction, &QAction::triggered, this, &TCalcWindow::resetToDefaultSize);
+    addAction(m_resetSizeAction);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
     m_tabs = new QTabWidget(this);
@@ -116,8 +126,8 @@ TCalcWindow::TCalcWindow(QWidget* owner, CalcWindowSpec desc,
     auto* optionsPage = new QWidget;
     buildCalculatorPage(calculatorPage);
     buildOptionsPage(optionsPage);
-    m_tabs->addTab(calculatorPage, Text(calctext::kCalculatorPage));
-    m_tabs->addTab(optionsPage, Text(calctext::kOptionsPage));
+    m_tabs->addTab(calculatorPage, QString());
+    m_tabs->addTab(optionsPage, QString());
     connect(m_tabs, &QTabWidget::currentChanged, this, &TCalcWindow::pageChanged);
     // A new assumed start date shows in the status bar at once.
     connect(&TAppNotices::instance(), &TAppNotices::assumedStartDateChanged, this,
@@ -143,9 +153,8 @@ TCalcWindow::TCalcWindow(QWidget* owner, CalcWindowSpec desc,
 
     HelpRouter::setTopic(this, m_desc.helpTopic);
 
-    const QString caption = m_desc.title + QStringLiteral(" 1");
-    setWindowTitle(caption);
-    m_binding->setTitle(ToStd(caption));
+    applyFixedTexts();
+    showCaption(1);
     raiseUseCounter();
 
     const double scale = ScreenScale();
@@ -199,9 +208,7 @@ void TCalcWindow::setupWindow(const ToolWindowSetup& setup) {
     ToolWindowSetup stored = setup;
     stored.copy = setup.copy == 2 ? 2 : 1;
     // The base stores the setup and shows the window; the caption and bounds come first.
-    const QString caption = m_desc.title + QLatin1Char(' ') + QString::number(stored.copy);
-    setWindowTitle(caption);
-    m_binding->setTitle(ToStd(caption));
+    showCaption(stored.copy);
     if (stored.restorePositions)
         m_bounds = readBounds(m_desc.section + QString::number(stored.copy));
     // Placed before the window is shown, so that the window manager maps it there.
@@ -244,39 +251,74 @@ void TCalcWindow::openOnFirstShow() {
     applyHints();
 }
 
-void TCalcWindow::applyTexts() {
+QString TCalcWindow::caption() const {
+    return Tr(m_desc.title);
+}
+
+void TCalcWindow::showCaption(int copy) {
+    const QString title = caption() + QLatin1Char(' ') + QString::number(copy);
+    setWindowTitle(title);
+    m_binding->setTitle(ToStd(title));
+}
+
+void TCalcWindow::applyFixedTexts() {
+    m_resetSizeAction->setText(UiText(Tr(calctext::kResetSize)));
+    m_tabs->setTabText(CalculatorPage, Tr(calctext::kCalculatorPage));
+    m_tabs->setTabText(OptionsPage, Tr(calctext::kOptionsPage));
+    for (const Button& button : m_buttons)
+        button.button->setText(Tr(button.caption));
+    for (QLabel* help : m_helpTexts)
+        help->setText(Tr(calctext::kUnknownHelp));
+}
+
+void TCalcWindow::changeEvent(QEvent* event) {
+    TToolWindow::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    applyFixedTexts();
+    showCaption(std::max(1, copyNumber()));
+    if (!m_opened)
+        return;
+    applyTexts(true);
+    applyHints();
+    if (!m_calculated)
+        showCalculated(false);
+}
+
+void TCalcWindow::applyTexts(bool keepShown) {
+    const auto fill = [keepShown](QComboBox& box, const std::vector<std::string>& items,
+                                  int bufferRow) {
+        FillChoice(box, items, keepShown ? box.currentIndex() : bufferRow);
+    };
     for (std::size_t i = 0; i < m_edits.size(); ++i)
-        m_fieldLabels[i]->setText(Text(m_binding->label(m_desc.fields[i].label)));
+        m_fieldLabels[i]->setText(FieldCaption(m_binding->label(m_desc.fields[i].label)));
     for (std::size_t i = 0; i < m_choices.size(); ++i) {
         const int index = static_cast<int>(i);
-        m_choiceLabels[i]->setText(Text(m_binding->label(m_desc.choices[i].label)));
-        FillChoice(*m_choices[i], m_binding->choiceItems(index), m_binding->choice(index));
+        m_choiceLabels[i]->setText(FieldCaption(m_binding->label(m_desc.choices[i].label)));
+        fill(*m_choices[i], m_binding->choiceItems(index), m_binding->choice(index));
     }
     for (std::size_t i = 0; i < m_dates.size(); ++i) {
-        m_dateLabels[i]->setText(Text(m_binding->label(m_desc.dates[i].label)));
+        m_dateLabels[i]->setText(FieldCaption(m_binding->label(m_desc.dates[i].label)));
         showWeekday(i);
     }
-    for (QLabel* help : m_helpTexts)
-        help->setText(Text(calctext::kUnknownHelp));
+    fitWeekdayBoxes();
     refreshStatus();
     OptionControls& o = *m_options;
     o.opens->setTitle(GroupCaption(calctext::kOpensGroup));
     o.defaultsAre->setTitle(GroupCaption(calctext::kDefaultsGroup));
     o.local->setTitle(GroupCaption(calctext::kLocalGroup));
-    o.lastEntered->setText(Text(calctext::kLastEntered));
-    o.defaults->setText(Text(calctext::kDefaults));
-    o.localDefaults->setText(Text(calctext::kLocal));
-    o.globalDefaults->setText(Text(calctext::kGlobal));
-    o.publishers->setText(Text(calctext::kPublishers));
-    o.rateLabel->setText(Text(m_binding->optionLabel(m_desc.defaultRateLabel)));
+    o.lastEntered->setText(Tr(calctext::kLastEntered));
+    o.defaults->setText(Tr(calctext::kDefaults));
+    o.localDefaults->setText(Tr(calctext::kLocal));
+    o.globalDefaults->setText(Tr(calctext::kGlobal));
+    o.publishers->setText(Tr(calctext::kPublishers));
+    o.rateLabel->setText(FieldCaption(m_binding->optionLabel(m_desc.defaultRateLabel)));
     for (std::size_t i = 0; i < o.choices.size(); ++i) {
         const int index = static_cast<int>(i);
-        o.labels[i]->setText(Text(m_binding->optionLabel(m_desc.optionChoices[i].label)));
-        FillChoice(*o.choices[i], m_binding->optionChoiceItems(index),
-                   m_binding->optionChoice(index));
+        o.labels[i]->setText(FieldCaption(m_binding->optionLabel(m_desc.optionChoices[i].label)));
+        fill(*o.choices[i], m_binding->optionChoiceItems(index), m_binding->optionChoice(index));
     }
-    m_tabs->setTabText(CalculatorPage, Text(calctext::kCalculatorPage));
-    m_tabs->setTabText(OptionsPage, Text(calctext::kOptionsPage));
+    applyFixedTexts();
 }
 
 void TCalcWindow::refreshStatus() {
@@ -286,13 +328,13 @@ void TCalcWindow::refreshStatus() {
     }
     const std::string date = calvora::FormatDateText(m_settings.AssumedStartDate(),
                                                      m_settings.Regional().ShortDateFormat);
-    m_status->setText(QLatin1Char(' ') + Text(m_binding->label(m_desc.statusLabel)) +
+    m_status->setText(QLatin1Char(' ') + FieldCaption(m_binding->label(m_desc.statusLabel)) +
                       QLatin1Char(' ') + Text(date));
 }
 
 void TCalcWindow::applyHints() {
-    for (const auto& [button, hint] : m_buttonHints)
-        button->setToolTip(setup().showButtonHints ? UiText(Text(hint)) : QString());
+    for (const Button& button : m_buttons)
+        button.button->setToolTip(setup().showButtonHints ? UiText(Tr(button.hint)) : QString());
 }
 
 // ---- values ----------------------------------------------------------------------------------
@@ -307,7 +349,7 @@ bool TCalcWindow::sendFields() {
         if (desc.format == CalcFormat::Count)
             value = WholeCount(value, desc.roundCount);
         if (desc.count16 && !FitsCount16(value)) {
-            UserPrompts::current().fail(this, Text(calctext::kOutOfRange));
+            UserPrompts::current().fail(this, Text(calvora::OutOfRangeMessage()));
             m_edits[i]->setFocus();
             return false;
         }
@@ -347,7 +389,7 @@ bool TCalcWindow::guarded(Action action, const char* notDone) {
         qInfo("%s: error %u %s", qPrintable(m_desc.section), error.Code(), error.Detail().c_str());
         QString text = QString::fromUtf8(error.what());
         if (notDone != nullptr)
-            text += QStringLiteral("\n\n") + Text(notDone);
+            text += QStringLiteral("\n\n") + Tr(notDone);
         UserPrompts::current().fail(this, text);
         return false;
     }
@@ -387,7 +429,7 @@ void TCalcWindow::showCalculated(bool calculated) {
     for (std::size_t i = 0; i < m_edits.size(); ++i)
         if (m_desc.fields[i].role == CalcRole::Result)
             m_edits[i]->setTextInsteadOfValue(calculated ? QString()
-                                                         : Text(calctext::kNotCalculated));
+                                                         : Tr(calctext::kNotCalculated));
 }
 
 void TCalcWindow::undo() {
@@ -465,9 +507,21 @@ QDateEdit* TCalcWindow::datePicker(const QString& name) const {
     return findChild<QDateEdit*>(name);
 }
 
+void TCalcWindow::fitWeekdayBoxes() {
+    // Wide enough for the longest weekday name of the interface language and the box's frame.
+    for (QLineEdit* box : m_dayBoxes) {
+        int width = 0;
+        for (int day = 0; day < 7; ++day) {
+            const QString name = Text(calvora::ShownWeekdayName(day));
+            width = std::max(width, box->fontMetrics().horizontalAdvance(name));
+        }
+        box->setFixedWidth(width + 12);
+    }
+}
+
 void TCalcWindow::showWeekday(std::size_t index) {
     const calvora::TDateTime date = FromQDate(m_dates.at(index)->date());
-    m_dayBoxes.at(index)->setText(Text(calvora::TcalcDateMathEx::WeekdayName(date)));
+    m_dayBoxes.at(index)->setText(Text(calvora::ShownWeekdayName(date)));
 }
 
 const calvora::TMasks* TCalcWindow::masksFor(CalcFormat format) const {

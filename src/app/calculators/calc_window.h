@@ -13,6 +13,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QAction;
 class QComboBox;
 class QDateEdit;
 class QGridLayout;
@@ -33,9 +34,9 @@ class TMasks;
 // the numeric fields and drop-down lists of its Calculator page, and the local defaults of
 // its Options page. Labels are indices into the records' captions, which the buffer gives.
 struct CalcWindowSpec {
-    QString title;   // "Loan Calculator"
-    QString section; // settings section, also the position key without its copy number
-    QSize resetSize; // outer size of the reset-size command, at 96 pixels per inch
+    const char* title = ""; // "Loan Calculator", in English; shown translated
+    QString section;        // settings section, also the position key without its copy number
+    QSize resetSize;        // outer size of the reset-size command, at 96 pixels per inch
     int minimumHeight = 450;
     int helpTopic = 0;
     std::vector<CalcFieldSpec> fields;
@@ -51,6 +52,7 @@ struct CalcWindowSpec {
     bool markers = true;
     // Status bar: the values record caption shown before the assumed loan date; -1 none.
     int statusLabel = -1;
+    // English; shown translated.
     const char* printHint = nullptr;
     // Regional masks reach the money fields only; rates and counts keep their design.
     bool maskMoneyOnly = false;
@@ -73,6 +75,8 @@ public:
     void setupWindow(const ToolWindowSetup& setup) override;
 
     const CalcWindowSpec& desc() const { return m_desc; }
+    // The window's title in the interface language, without its copy number.
+    QString caption() const;
     QString positionKey() const;
     bool resultsFresh() const { return m_fresh; }
     // Whether the shown results belong to the shown inputs; Print and Copy calculate first
@@ -106,6 +110,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A new interface language: every caption, label, list row, hint and the status are set
+    // again; typed values, list selections and results stay.
+    void changeEvent(QEvent* event) override;
 
     // Fields into the window's values record and on to the buffer; false (with the
     // message shown) when a count does not fit its record field.
@@ -122,12 +129,19 @@ private:
     void buildCalculatorPage(QWidget* page);
     void addDatePicker(QGridLayout& grid, int row, const CalcDateSpec& desc);
     void showWeekday(std::size_t index);
+    void fitWeekdayBoxes();
     const calvora::TMasks* masksFor(CalcFormat format) const;
     std::string dateMask() const;
     void buildOptionsPage(QWidget* page);
     QWidget* buildButtons();
     void chainTabOrder();
-    void applyTexts();
+    // The captions and list rows; the lists select the buffer's rows, or with `keepShown`
+    // the rows they show.
+    void applyTexts(bool keepShown = false);
+    // Texts set before the window opens: title, tabs, buttons and the reset-size command.
+    void applyFixedTexts();
+    // The title with the copy number, which the buffer prints and copies as its first line.
+    void showCaption(int copy);
     void refreshStatus();
     void applyHints();
     void showOptions();
@@ -175,7 +189,13 @@ private:
     QStatusBar* m_statusBar = nullptr;
     QLabel* m_status = nullptr;
     std::unique_ptr<OptionControls> m_options;
-    std::vector<std::pair<QAbstractButton*, const char*>> m_buttonHints;
+    struct Button {
+        QAbstractButton* button;
+        const char* caption; // English, with its "&"
+        const char* hint;    // English
+    };
+    std::vector<Button> m_buttons;
+    QAction* m_resetSizeAction = nullptr;
 
     calvora::TBounds m_designBounds;
     calvora::TBounds m_bounds;

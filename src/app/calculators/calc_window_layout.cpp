@@ -62,7 +62,7 @@ void TCalcWindow::buildCalculatorPage(QWidget* page) {
         m_markers.push_back(marker);
         if (desc.helpTextAfter) {
             // Windows of two sections end each with this line: "lHelpText", "lHelpText2".
-            auto* help = new QLabel(Text(calctext::kUnknownHelp), page);
+            auto* help = new QLabel(page);
             help->setObjectName(m_helpTexts.empty()
                                     ? QStringLiteral("lHelpText")
                                     : QStringLiteral("lHelpText%1").arg(m_helpTexts.size() + 1));
@@ -117,9 +117,6 @@ void TCalcWindow::addDatePicker(QGridLayout& grid, int row, const CalcDateSpec& 
     weekday->setReadOnly(true);
     weekday->setFocusPolicy(Qt::ClickFocus);
     weekday->setFocusProxy(picker);
-    // Wide enough for the longest weekday name and the box's frame.
-    weekday->setFixedWidth(weekday->fontMetrics().horizontalAdvance(QStringLiteral("Wednesday")) +
-                           12);
     auto* cell = new QHBoxLayout;
     cell->setSpacing(6);
     cell->addWidget(weekday);
@@ -235,13 +232,13 @@ QWidget* TCalcWindow::buildButtons() {
         auto* row = new QHBoxLayout;
         row->setSpacing(6);
         for (const ButtonDef& def : defs) {
-            auto* button = new QPushButton(Text(def.caption), box);
+            auto* button = new QPushButton(box);
             button->setObjectName(Text(def.name));
             button->setAutoDefault(false);
             HelpRouter::setTopic(button, def.topic);
             connect(button, &QPushButton::clicked, this, def.slot);
             row->addWidget(button, 1);
-            m_buttonHints.emplace_back(button, def.hint);
+            m_buttons.push_back({button, def.caption, def.hint});
         }
         rows->addLayout(row);
     };
@@ -271,8 +268,8 @@ void TCalcWindow::chainTabOrder() {
     }
     for (QComboBox* box : m_choices)
         chain(box);
-    for (const auto& [button, hint] : m_buttonHints)
-        chain(button);
+    for (const Button& button : m_buttons)
+        chain(button.button);
     chain(m_tabs);
     previous = nullptr;
     OptionControls& o = *m_options;

@@ -29,8 +29,7 @@ TCalcRecordMap<TbufInterest> InterestRecordMap() {
 
 CalcWindowSpec InterestWindowSpec() {
     CalcWindowSpec desc;
-    desc.title = QStringLiteral("Compound & Simple Interest") + QLatin1Char(' ') +
-                 QStringLiteral("Calculator");
+    desc.title = QT_TRANSLATE_NOOP("CalcWindowTexts", "Compound & Simple Interest Calculator");
     desc.section = QStringLiteral("Interest_calc");
     desc.resetSize = QSize(406, 546);
     desc.minimumHeight = 450;

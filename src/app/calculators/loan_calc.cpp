@@ -8,7 +8,7 @@ using calvora::TbufLoan;
 
 CalcWindowSpec LoanWindowSpec() {
     CalcWindowSpec desc;
-    desc.title = QStringLiteral("Loan") + QLatin1Char(' ') + QStringLiteral("Calculator");
+    desc.title = QT_TRANSLATE_NOOP("CalcWindowTexts", "Loan Calculator");
     desc.section = QStringLiteral("LoanCalc");
     desc.resetSize = QSize(406, 467);
     desc.minimumHeight = 450;

@@ -10,7 +10,7 @@
 namespace {
 
 template <class Buf>
-CalcWindowSpec PurchaseWindowSpec(const QString& title, const QString& section, int helpTopic) {
+CalcWindowSpec PurchaseWindowSpec(const char* title, const QString& section, int helpTopic) {
     CalcWindowSpec desc;
     desc.title = title;
     desc.section = section;
@@ -27,14 +27,14 @@ CalcWindowSpec PurchaseWindowSpec(const QString& title, const QString& section, 
 
 CalcWindowSpec AutomobileWindowSpec() {
     return PurchaseWindowSpec<calvora::TbufAutomobileLoan>(
-        QStringLiteral("Automobile Loan Calculator - Cash Down"), QStringLiteral("AutoMobile"),
-        5230);
+        QT_TRANSLATE_NOOP("CalcWindowTexts", "Automobile Loan Calculator - Cash Down"),
+        QStringLiteral("AutoMobile"), 5230);
 }
 
 CalcWindowSpec MortgageWindowSpec() {
     return PurchaseWindowSpec<calvora::TbufMortgageLoan>(
-        QStringLiteral("Mortgage Loan Calculator - Percent Down"), QStringLiteral("Mortgage"),
-        5250);
+        QT_TRANSLATE_NOOP("CalcWindowTexts", "Mortgage Loan Calculator - Percent Down"),
+        QStringLiteral("Mortgage"), 5250);
 }
 
 TcalcAutomobileLoan::TcalcAutomobileLoan(QWidget* owner)

@@ -7,8 +7,7 @@ using calvora::TbufRemainingBalance;
 
 CalcWindowSpec RemBalWindowSpec() {
     CalcWindowSpec desc;
-    desc.title =
-        QStringLiteral("Remaining Balance") + QLatin1Char(' ') + QStringLiteral("Calculator");
+    desc.title = QT_TRANSLATE_NOOP("CalcWindowTexts", "Remaining Balance Calculator");
     desc.section = QStringLiteral("RemainBalCalc");
     desc.resetSize = QSize(406, 467);
     desc.minimumHeight = 450;
