@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>&amp;Points Paid How?:</source>
-        <translation>Zahlung der &amp;Punkte?:</translation>
+        <translation>Zahlung der Pun&amp;kte?:</translation>
     </message>
     <message>
         <source>These settings change how the schedule is worked out.
@@ -436,7 +436,7 @@ Press Help for what each choice means.</source>
     </message>
     <message>
         <source>&amp;Points Paid How?:</source>
-        <translation>Zahlung der &amp;Punkte?:</translation>
+        <translation>Zahlung der Pun&amp;kte?:</translation>
     </message>
     <message>
         <source>Rounding Method?:</source>

@@ -413,14 +413,20 @@ QWidget* TcalcAmortSimple::buildOptionsPage() {
     ApplyFieldFormat(*m_defaultPoints, CalcFormat::Rate, 2, m_masks);
     const char* names[] = {"cbxDefaultAmortMthd", "cbxDefaultPYR", "cbxDefaultCmpPYR",
                            "cbxDefaultDaysInYear", "cbxDefaultPointsPaidMthd"};
-    form->addWidget(new QLabel(local), 0, 0);
+    // Each caption's letter moves the focus to its field.
+    const auto captionFor = [local](QWidget* field) {
+        auto* label = new QLabel(local);
+        label->setBuddy(field);
+        return label;
+    };
+    form->addWidget(captionFor(m_defaultRate), 0, 0);
     form->addWidget(m_defaultRate, 0, 1);
-    form->addWidget(new QLabel(local), 1, 0);
+    form->addWidget(captionFor(m_defaultPoints), 1, 0);
     form->addWidget(m_defaultPoints, 1, 1);
     for (std::size_t i = 0; i < m_defaultLists.size(); ++i) {
         m_defaultLists[i] = new QComboBox(local);
         m_defaultLists[i]->setObjectName(QString::fromLatin1(names[i]));
-        form->addWidget(new QLabel(local), static_cast<int>(i) + 2, 0);
+        form->addWidget(captionFor(m_defaultLists[i]), static_cast<int>(i) + 2, 0);
         form->addWidget(m_defaultLists[i], static_cast<int>(i) + 2, 1);
     }
     auto* groups = new QHBoxLayout;
