@@ -83,6 +83,8 @@ void TCalcWindow::buildCalculatorPage(QWidget* page) {
         auto* label = new QLabel(page);
         auto* box = new QComboBox(page);
         box->setObjectName(desc.name);
+        // The column is as wide as the longest row of the language shown.
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         label->setBuddy(box);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         HelpRouter::setTopic(box, desc.helpTopic);
