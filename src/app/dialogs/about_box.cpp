@@ -72,6 +72,7 @@ TAboutBox::TAboutBox(const QString& productName, const QString& version, const Q
         shown->setWordWrap(true);
         auto* captionLabel = new QLabel(first);
         m_texts.add(captionLabel, &QLabel::setText, caption);
+        captionLabel->setBuddy(shown);
         form->addRow(captionLabel, shown);
         // Found by the English caption, whatever the language shown.
         m_facts.append({QString::fromUtf8(caption), shown});

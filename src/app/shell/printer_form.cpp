@@ -41,6 +41,8 @@ TfrmSetPrinter::TfrmSetPrinter(calvora::TAppInfoXML& settings, const PrinterCata
     auto* programCaption = new QLabel(group);
     m_texts.add(systemCaption, &QLabel::setText, QT_TR_NOOP("System Default Printer:"));
     m_texts.add(programCaption, &QLabel::setText, QT_TR_NOOP("Calvora's Default Printer:"));
+    systemCaption->setBuddy(m_systemDefault);
+    programCaption->setBuddy(m_programDefault);
     form->addRow(systemCaption, m_systemDefault);
     form->addRow(programCaption, m_programDefault);
     m_list = new QListWidget(group);

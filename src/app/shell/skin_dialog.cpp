@@ -101,6 +101,7 @@ TfrmSkin::TfrmSkin(calvora::TAppInfoXML& settings, TSkinEngine& skins, QWidget* 
     form->addRow(m_box);
     auto* selectedCaption = new QLabel(this);
     m_texts.add(selectedCaption, &QLabel::setText, QT_TR_NOOP("Selected Skin"));
+    selectedCaption->setBuddy(m_selected);
     form->addRow(selectedCaption, m_selected);
     layout->addLayout(form);
     auto* hint = new QLabel(this);
@@ -136,6 +137,7 @@ TfrmSkin::TfrmSkin(calvora::TAppInfoXML& settings, TSkinEngine& skins, QWidget* 
     auto addSampleRow = [this, group, sampleForm](const char* caption, QWidget* field) {
         auto* label = new QLabel(group);
         m_texts.add(label, &QLabel::setText, caption);
+        label->setBuddy(field);
         sampleForm->addRow(label, field);
     };
     addSampleRow(QT_TR_NOOP("&Amount of Loan?:"), amount);
