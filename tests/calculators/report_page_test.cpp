@@ -115,6 +115,18 @@ TEST(ReportTextRenderer, SeparatesPagesWithFormFeedAndKeepsTextUnderBlanks) {
     EXPECT_EQ(RenderReportText({first, second}), "abXdef\n\f         end\n");
 }
 
+TEST(ReportTextRenderer, CountsCharactersNotBytes) {
+    // "Höhe" and "Hohe" take four columns each: right-aligned at column 12 both start at 8,
+    // and a mark written over the "ö" replaces the whole character.
+    TReportPage page;
+    page.Texts.push_back({1.0, 1.0 / 6.0, TReportAlign::Right, "Höhe", {}});
+    page.Texts.push_back({1.0, 2.0 / 6.0, TReportAlign::Right, "Hohe", {}});
+    page.Texts.push_back({0, 3.0 / 6.0, TReportAlign::Left, "Zinsen für", {}});
+    page.Texts.push_back({11.0 / 12.0, 3.0 / 6.0, TReportAlign::Left, "X", {}});
+    page.Texts.push_back({9.0 / 12.0, 1.0 / 6.0, TReportAlign::Left, "*", {}});
+    EXPECT_EQ(RenderReportText({page}), "        H*he\n        Hohe\nZinsen für X\n");
+}
+
 TEST(ReportTextRenderer, FixedPitchColumnsPerInch) {
     EXPECT_DOUBLE_EQ(CharsPerInchForFont(10), 12.0);
     EXPECT_DOUBLE_EQ(CharsPerInchForFont(12), 10.0);
