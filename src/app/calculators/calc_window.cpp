@@ -360,9 +360,13 @@ bool TCalcWindow::sendFields() {
             m_binding->setNumber(static_cast<int>(i), values[i]);
     for (std::size_t i = 0; i < m_dates.size(); ++i)
         m_binding->setDate(static_cast<int>(i), FromQDate(m_dates[i]->date()));
-    for (std::size_t i = 0; i < m_choices.size(); ++i)
-        m_binding->setChoice(static_cast<int>(i), m_choices[i]->currentIndex(),
-                             ToStd(m_choices[i]->currentText()));
+    // The record keeps a list's own (English) row, never the text shown in the interface
+    // language: records become settings and data files.
+    for (std::size_t i = 0; i < m_choices.size(); ++i) {
+        const int row = m_choices[i]->currentIndex();
+        m_binding->setChoice(static_cast<int>(i), row,
+                             calvora::ListText(m_binding->choiceItems(static_cast<int>(i)), row));
+    }
     m_binding->setTransfer();
     if (m_needsCalc)
         m_bufferStale = true;
@@ -586,9 +590,12 @@ void TCalcWindow::collectOptions() {
     switches.publishers = o.publishers->isChecked();
     m_binding->setSwitches(switches);
     m_binding->setDefaultRate(static_cast<float>(o.rate->numericValue()));
-    for (std::size_t i = 0; i < o.choices.size(); ++i)
-        m_binding->setOptionChoice(static_cast<int>(i), o.choices[i]->currentIndex(),
-                                   ToStd(o.choices[i]->currentText()));
+    for (std::size_t i = 0; i < o.choices.size(); ++i) {
+        const int row = o.choices[i]->currentIndex();
+        m_binding->setOptionChoice(
+            static_cast<int>(i), row,
+            calvora::ListText(m_binding->optionChoiceItems(static_cast<int>(i)), row));
+    }
 }
 
 void TCalcWindow::storeOptions() {
