@@ -571,7 +571,7 @@ Press Help for what each choice means.</source>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Zurücksetzen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Undo</source>

@@ -219,6 +219,8 @@ QWidget* TcalcAmortSimple::buildCalculatorPage() {
     auto makeList = [&](const char* name) {
         auto* list = new QComboBox(page);
         list->setObjectName(QString::fromLatin1(name));
+        // Rows filled again (another period, another language) may be longer than the first.
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         connect(list, &QComboBox::currentIndexChanged, this, &TcalcAmortSimple::inputChanged);
         return list;
     };
