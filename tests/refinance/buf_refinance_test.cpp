@@ -5,6 +5,7 @@
 #include "persistence/settings_test_folder.h"
 #include "refinance/advisor_errors.h"
 #include "refinance/buf_refinance.h"
+#include "refinance/refinance_test_support.h"
 
 #include <fstream>
 #include <gmock/gmock.h>
@@ -21,18 +22,7 @@ using testing::TSettingsFolder;
 // A valid monthly problem: 100000 over 360 payments at 7.5 % refinanced by
 // 100000 over 360 payments at 6 %, sold after 5 years.
 TAdvRefinTransferClass ValidValues() {
-    TAdvRefinTransferClass rec = InitialRefinanceTransfer();
-    rec.AssetName = "House";
-    rec.YearsUntilSale = 5;
-    rec.TaxBracket = 28;
-    rec.DiscountRate = 5;
-    rec.CurrentBalance = 100000;
-    rec.PeriodsRemaining = 360;
-    rec.CurrentRate = 7.5f;
-    rec.NewLoanAmount = 100000;
-    rec.NewPayments = 360;
-    rec.NewRate = 6;
-    return rec;
+    return test::MonthlyTransfer();
 }
 
 class RecordingClipboard : public ICalcClipboard {

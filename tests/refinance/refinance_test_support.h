@@ -2,6 +2,7 @@
 
 #include "persistence/regional_settings.h"
 #include "refinance/advisor_types.h"
+#include "refinance/buf_refinance_records.h"
 
 namespace calvora::test {
 
@@ -37,6 +38,22 @@ inline TRefinanceInputs MonthlyInputs() {
     in.CurrentRate = 7.5f;
     in.CurrentFrequency = fqMonthly;
     return in;
+}
+
+// The same problem as the window's transfer record holds it: rates in percent.
+inline TAdvRefinTransferClass MonthlyTransfer() {
+    TAdvRefinTransferClass rec = InitialRefinanceTransfer();
+    rec.AssetName = "House";
+    rec.YearsUntilSale = 5;
+    rec.TaxBracket = 28;
+    rec.DiscountRate = 5;
+    rec.CurrentBalance = 100000;
+    rec.PeriodsRemaining = 360;
+    rec.CurrentRate = 7.5f;
+    rec.NewLoanAmount = 100000;
+    rec.NewPayments = 360;
+    rec.NewRate = 6;
+    return rec;
 }
 
 } // namespace calvora::test

@@ -106,17 +106,7 @@ TEST(RefinanceTranslation, MessagesAreTranslatedWithTheirLimits) {
 // ---- the buffer: figures, report, clipboard, data file -----------------------------------
 
 TAdvRefinTransferClass ValidValues() {
-    TAdvRefinTransferClass rec = InitialRefinanceTransfer();
-    rec.AssetName = "House";
-    rec.YearsUntilSale = 5;
-    rec.TaxBracket = 28;
-    rec.DiscountRate = 5;
-    rec.CurrentBalance = 100000;
-    rec.PeriodsRemaining = 360;
-    rec.CurrentRate = 7.5f;
-    rec.NewLoanAmount = 100000;
-    rec.NewPayments = 360;
-    rec.NewRate = 6;
+    TAdvRefinTransferClass rec = test::MonthlyTransfer();
     SelectChoice(rec.PointsAre, 1);
     return rec;
 }
