@@ -56,40 +56,37 @@ std::string ChoiceText(const ChoiceField& choice, const std::vector<std::string>
     return inList ? ShownListText(list, choice.Index) : choice.Text;
 }
 
+// A caption of the printed schedule in the interface language, without its marks.
+std::string Caption(const char* english) {
+    return PrintedCaption(AmortText(english));
+}
+
 void FillLoanValues(const TbufSimpleAmort& buffer, TReportAmortization& report) {
     const TRegionalSettings& regional = buffer.Regional();
     const TcalcAmortSimpleTransferRec& values = buffer.Transfer();
     const TAmortCarriedSettings& carried = buffer.CarriedSettings();
 
-    report.Set("Amount of Loan",
-               PrintedCaption(TranslateText("TbufSimpleAmort", "&Amount of Loan?:")));
-    report.Set("Initial Periods",
-               PrintedCaption(TranslateText("TbufSimpleAmort", "Initial &Periods? (#):")));
-    report.Set("Annual Rate", PrintedCaption(TranslateText("TbufSimpleAmort", "Annual &Rate?:")));
-    report.Set("Periodic Payment",
-               PrintedCaption(TranslateText("TbufSimpleAmort", "Per&iodic Payment?:")));
-    report.Set("Origination Date",
-               PrintedCaption(TranslateText("TbufSimpleAmort", "Ori&gination Date?:")));
-    report.Set("1st Payment Date",
-               PrintedCaption(TranslateText("TbufSimpleAmort", "1&st Payment Date?:")));
-    report.Set("Payment Period",
-               PrintedCaption(TranslateText("TbufSimpleAmort", "Payme&nt Period?:")));
+    report.Set("Amount of Loan", Caption(CV_TR_NOOP("TbufSimpleAmort", "&Amount of Loan?:")));
+    report.Set("Initial Periods", Caption(CV_TR_NOOP("TbufSimpleAmort", "Initial &Periods? (#):")));
+    report.Set("Annual Rate", Caption(CV_TR_NOOP("TbufSimpleAmort", "Annual &Rate?:")));
+    report.Set("Periodic Payment", Caption(CV_TR_NOOP("TbufSimpleAmort", "Per&iodic Payment?:")));
+    report.Set("Origination Date", Caption(CV_TR_NOOP("TbufSimpleAmort", "Ori&gination Date?:")));
+    report.Set("1st Payment Date", Caption(CV_TR_NOOP("TbufSimpleAmort", "1&st Payment Date?:")));
+    report.Set("Payment Period", Caption(CV_TR_NOOP("TbufSimpleAmort", "Payme&nt Period?:")));
     report.Set("Compounding Period",
-               PrintedCaption(TranslateText("TbufSimpleAmort", "Compounding Perio&d?:")));
-    report.Set("Points", PrintedCaption(TranslateText("TbufSimpleAmort", "Poin&ts?:")));
-    report.Set("Amortizing Method",
-               PrintedCaption(TranslateText("TbufSimpleAmort", "Amorti&zing Method?:")));
-    report.Set("Rate Basis", PrintedCaption(TranslateText("TbufSimpleAmort", "Days In Year?:")));
+               Caption(CV_TR_NOOP("TbufSimpleAmort", "Compounding Perio&d?:")));
+    report.Set("Points", Caption(CV_TR_NOOP("TbufSimpleAmort", "Poin&ts?:")));
+    report.Set("Amortizing Method", Caption(CV_TR_NOOP("TbufSimpleAmort", "Amorti&zing Method?:")));
+    report.Set("Rate Basis", Caption(CV_TR_NOOP("TbufSimpleAmort", "Days In Year?:")));
     report.Set("Loan Acceleration Method",
-               PrintedCaption(TranslateText("TbufSimpleAmort", "Loan Acceleration Method?:")));
+               Caption(CV_TR_NOOP("TbufSimpleAmort", "Loan Acceleration Method?:")));
     report.Set("Weekend Adjustment Method",
-               PrintedCaption(TranslateText("TbufSimpleAmort", "Weekend Adjustment Method?:")));
+               Caption(CV_TR_NOOP("TbufSimpleAmort", "Weekend Adjustment Method?:")));
     report.Set("Last Period Adjusting Method",
-               PrintedCaption(TranslateText("TbufSimpleAmort", "Last Period Adjusting Method?:")));
-    report.Set("Apply US Rule",
-               PrintedCaption(TranslateText("TbufSimpleAmort", "Apply US Rule?:")));
+               Caption(CV_TR_NOOP("TbufSimpleAmort", "Last Period Adjusting Method?:")));
+    report.Set("Apply US Rule", Caption(CV_TR_NOOP("TbufSimpleAmort", "Apply US Rule?:")));
     report.Set("Last Day of Month Adjustment",
-               PrintedCaption(TranslateText("TbufSimpleAmort", "Last Day of Month Adjustment?:")));
+               Caption(CV_TR_NOOP("TbufSimpleAmort", "Last Day of Month Adjustment?:")));
 
     report.Set("Amount of Loan Value", FormatText("%14.2m", {values.Amount}, regional));
     report.Set("Initial Periods Value", FormatText("%d", {values.Periods}, regional));
@@ -200,8 +197,8 @@ void FillBorrower(const TAccountInfo& account, const TLoanRec& loan, TReportAmor
         report.Set("Phone Two", TranslateText("TbufSimpleAmort", "Phone 2:"));
         report.Set("Phone Two Value", Trim(account.Phone2));
     }
-    SetWhenGiven(report, "Ext", PrintedCaption(TranslateText("TbufSimpleAmort", "E&xt:")),
-                 "Ext Value", account.Extension);
+    SetWhenGiven(report, "Ext", Caption(CV_TR_NOOP("TbufSimpleAmort", "E&xt:")), "Ext Value",
+                 account.Extension);
 }
 
 } // namespace
