@@ -13,7 +13,6 @@
 
 #include <climits>
 #include <cmath>
-#include <ctime>
 #include <iostream>
 #include <pugixml.hpp>
 #include <sstream>
@@ -59,13 +58,6 @@ std::string AsString(std::string_view text) {
 }
 
 } // namespace
-
-TDateTime SystemToday() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-}
 
 struct TAppInfoXML::TDocument {
     pugi::xml_document Xml;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "finance/clock.h"
 #include "finance/financial_types.h"
 #include "persistence/app_info_fields.h"
 #include "persistence/regional_settings.h"
@@ -13,9 +14,6 @@
 #include <type_traits>
 
 namespace calvora {
-
-/// Today's day number on the system clock (local time).
-TDateTime SystemToday();
 
 /// A window's position and size in pixels.
 struct TBounds {
@@ -149,6 +147,9 @@ public:
     /// Empty, or why the last save failed (also written on stderr).
     const std::string& SaveProblem() const { return m_saveProblem; }
     const TRegionalSettings& Regional() const { return m_regional; }
+    /// Today's day number as the store took it when it opened the file: the
+    /// environment's date, or the system date when none was given.
+    TDateTime Today() const { return m_today; }
 
 private:
     struct TDocument;

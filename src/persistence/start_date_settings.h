@@ -1,11 +1,11 @@
 #pragma once
 
+#include "finance/clock.h"
 #include "finance/financial_types.h"
 #include "finance/translation.h"
 #include "persistence/app_info_xml.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,7 +34,8 @@ struct TStartDateSettingsTransferRec {
 /// tried on any day.
 class TbufStartDateSettings {
 public:
-    using TClock = std::function<TDateTime()>;
+    /// The clock every core part reads today from.
+    using TClock = calvora::TClock;
     static constexpr std::int32_t kDefaultRule = 3;
 
     /// Fills the record from the settings: stored rule (a rule outside the list gives
