@@ -9,6 +9,7 @@
 #include "schedule/schedule_factory.h"
 
 #include <cmath>
+#include <utility>
 
 namespace calvora {
 
@@ -21,8 +22,9 @@ TDateTime DatePart(TDateTime date) {
 
 } // namespace
 
-TbufSimpleAmort::TbufSimpleAmort(TAccountInfo& account)
-    : m_account(&account) {
+TbufSimpleAmort::TbufSimpleAmort(TAccountInfo& account, TClock today)
+    : m_account(&account)
+    , m_today(std::move(today)) {
     InitTransfer();
     InitOptions();
 }
@@ -46,7 +48,7 @@ void TbufSimpleAmort::InitTransfer() {
     labels[8] = CV_TR_NOOP("TbufSimpleAmort", "Annual Totals:");
     labels[12] = CV_TR_NOOP("TbufSimpleAmort", "Running Totals:");
 
-    const TDateTime today = TodayDate();
+    const TDateTime today = m_today();
     m_transfer.OriginationDate = today;
     // The first of next month when today is the 1st, else the first of the month after.
     const TDateTime nextFirst = TcalcDateMathEx::FirstOfNextMonth(today);

@@ -6,6 +6,7 @@
 #include "calculators/account_info.h"
 #include "calculators/calc_buffer_services.h"
 #include "calculators/loan_rec.h"
+#include "finance/clock.h"
 #include "persistence/app_info_xml.h"
 #include "persistence/regional_settings.h"
 #include "schedule/cash_schedule.h"
@@ -29,8 +30,8 @@ namespace calvora {
 class TbufSimpleAmort : public TCash_Buffer {
 public:
     /// The borrower is `account`, by default the process-wide one; it must
-    /// outlive the buffer.
-    explicit TbufSimpleAmort(TAccountInfo& account = SharedAccount());
+    /// outlive the buffer. `today` gives the date the initial values start on.
+    explicit TbufSimpleAmort(TAccountInfo& account = SharedAccount(), TClock today = SystemToday);
 
     /// Default values: captions, zero amounts, origination today, first payment
     /// on the 1st of next month (or of the month after when today is not the
@@ -217,6 +218,7 @@ public:
 
 private:
     TAccountInfo* m_account;
+    TClock m_today;
     TLoanRec m_loanRec;
     bool m_detailsWanted = false;
     std::string m_fileProblem;

@@ -81,7 +81,7 @@ bool TbufSimpleAmort::LoadFile(const std::filesystem::path& path) {
     TcalcAmortSimpleTransferRec values = m_transfer;
     std::vector<TAmortExtraPayment> extras;
     // Files of the older binary layout ("Simple Amort" 1.0) are not read either.
-    TOstrandFileReadWrite file(m_regional, m_dateMask);
+    TOstrandFileReadWrite file(m_regional, m_dateMask, m_today);
     if (!file.ReadSimpleAmort(path, rows, account, loan, values, &extras)) {
         m_fileProblem = file.LastProblem();
         return false;

@@ -6,6 +6,7 @@
 #include "persistence/date_pattern.h"
 
 #include <cmath>
+#include <utility>
 
 namespace calvora {
 
@@ -88,6 +89,24 @@ TbufInterest::Shape TbufInterest::MakeShape() {
     shape.SetTransferTakesResults = false;
     shape.CentreOnPaperWidth = true;
     return shape;
+}
+
+TbufInterest::TbufInterest(TAppInfoXML& settings, TClock today)
+    : TCalcBufferOf(settings)
+    , m_today(std::move(today)) {
+    StartOnToday();
+}
+
+void TbufInterest::InitTransfer() {
+    TCalcBufferOf::InitTransfer();
+    StartOnToday();
+}
+
+void TbufInterest::StartOnToday() {
+    Rec& values = Values();
+    values.StartDate = m_today();
+    values.EndDate = values.StartDate;
+    NameDays();
 }
 
 void TbufInterest::NameDays() {

@@ -2,6 +2,7 @@
 
 #include "calculators/calc_buffer.h"
 #include "calculators/loan_equation_base.h"
+#include "finance/clock.h"
 #include "finance/date_math.h"
 #include "finance/finance_equations.h"
 
@@ -17,10 +18,11 @@ struct TcalcInterestTransferClass : TCalcTransferBase {
     std::int32_t Days = 0;
     /// Percent.
     float AnnualRate = 0;
-    std::string StartDayName = TcalcDateMathEx::WeekdayName(TodayDate());
-    TDateTime StartDate = TodayDate();
-    std::string EndDayName = TcalcDateMathEx::WeekdayName(TodayDate());
-    TDateTime EndDate = TodayDate();
+    /// The buffer starts both dates on today (TbufInterest::InitTransfer).
+    std::string StartDayName;
+    TDateTime StartDate = 0;
+    std::string EndDayName;
+    TDateTime EndDate = 0;
     ChoiceField Compounding = CompoundingChoice();
     /// Rows "360", "364", "365": an index into the year lengths.
     ChoiceField YearLength = MakeChoice(YearLengthList(), 0);
@@ -43,7 +45,12 @@ struct TcalcInterestOptionsTransferClass : TCalcOptionsBase {
 class TbufInterest : public TCalcBufferOf<TbufInterest, TcalcInterestTransferClass,
                                           TcalcInterestOptionsTransferClass> {
 public:
-    using TCalcBufferOf::TCalcBufferOf;
+    /// Starts with the initial values, both dates on today as `today` tells it.
+    explicit TbufInterest(TAppInfoXML& settings, TClock today = SystemToday);
+
+    /// Initial values of the record, with start and end date on today (read
+    /// from the clock at each call) and their weekday names.
+    void InitTransfer();
 
     /// Interest for the term, future value, APY and daily rate. Continuous,
     /// daily and exact/simple compounding run by the day; periodic compounding
@@ -68,11 +75,13 @@ public:
 
 private:
     void NameDays();
+    void StartOnToday();
+
+    TClock m_today;
 
     TequRate m_rates;
     TequFinancial m_formulas;
     TcalcDateMathEx m_dates;
 };
-
 
 } // namespace calvora

@@ -87,7 +87,7 @@ void TBufferSettingsIO::Read(std::string_view key, ChoiceField& value) const {
 void TBufferSettingsIO::ReadDate(std::string_view key, double& value) const {
     const std::string& pattern = m_settings.Regional().ShortDateFormat;
     const std::string text = m_settings.ReadString(m_section, key, FormatDateText(value, pattern));
-    value = ParseDateText(text, pattern, TodayDate());
+    value = ParseDateText(text, pattern, m_settings.Today());
 }
 
 void TBufferSettingsIO::Write(std::string_view key, Extended value) {

@@ -1,7 +1,6 @@
 #include "persistence/ostrand_xml_classes.h"
 
 #include "calculators/calc_buffer_fields.h"
-#include "calculators/loan_equation_base.h"
 #include "finance/translation.h"
 #include "persistence/number_text.h"
 #include "persistence/ostrand_xml_elements.h"
@@ -198,9 +197,11 @@ std::string UpperExtension(const std::filesystem::path& path) {
 
 } // namespace
 
-TOstrandFileReadWrite::TOstrandFileReadWrite(TRegionalSettings regional, std::string dateMask)
+TOstrandFileReadWrite::TOstrandFileReadWrite(TRegionalSettings regional, std::string dateMask,
+                                             TClock today)
     : m_regional(std::move(regional))
-    , m_dateMask(std::move(dateMask)) {}
+    , m_dateMask(std::move(dateMask))
+    , m_today(std::move(today)) {}
 
 bool TOstrandFileReadWrite::WriteRefinance(const std::filesystem::path& path,
                                            const TAdvRefinTransferClass& rec) {
@@ -273,7 +274,7 @@ bool TOstrandFileReadWrite::ReadSimpleAmort(const std::filesystem::path& path,
     TcalcAmortSimpleTransferRec readValues = values;
     std::vector<TAmortExtraPayment> readExtras;
     const TXmlReadFormats formats{m_regional.DecimalSeparator, m_regional.ShortDateFormat,
-                                  m_dateMask, TodayDate()};
+                                  m_dateMask, m_today()};
     m_problem = LoadXmlDocument(path, SimpleAmortKind(), formats, [&](TXmlElementReader& walk) {
         WalkAmortValues(walk, readValues);
         WalkLoanRec(walk, readLoan);

@@ -3,6 +3,7 @@
 #include "amortization/amort_simple_records.h"
 #include "calculators/account_info.h"
 #include "calculators/loan_rec.h"
+#include "finance/clock.h"
 #include "persistence/regional_settings.h"
 #include "refinance/buf_refinance_records.h"
 #include "schedule/transactions.h"
@@ -26,9 +27,9 @@ public:
     static constexpr int kSimpleAmortKind = 27;
 
     /// `regional` and `dateMask` (d/M/y letters) are the conventions files of the
-    /// older form were written with.
+    /// older form were written with; `today` places their two-digit years.
     explicit TOstrandFileReadWrite(TRegionalSettings regional = {},
-                                   std::string dateMask = "MM/dd/yyyy");
+                                   std::string dateMask = "MM/dd/yyyy", TClock today = SystemToday);
 
     /// Writes the amortization document: the window's values, the loan record, one
     /// "Flow" element per row under "Schedule", the borrower under "PreparedFor"
@@ -72,6 +73,7 @@ public:
 private:
     TRegionalSettings m_regional;
     std::string m_dateMask;
+    TClock m_today;
     std::string m_problem;
 };
 
