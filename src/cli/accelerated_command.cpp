@@ -6,7 +6,7 @@
 namespace calvora::cli {
 
 int RunAcceleratedCommand(const std::vector<std::string>& args, std::ostream& out,
-                          std::ostream& err) {
+                          std::ostream& err, const CommandContext& context) {
     OptionSet options("accelerated",
                       "A loan whose payment is raised by an extra amount from a given payment\n"
                       "on: the regular payment, the new term and the interest saved.",
@@ -22,7 +22,7 @@ int RunAcceleratedCommand(const std::vector<std::string>& args, std::ostream& ou
         const Extended rate = options.Number("rate");
         const std::int32_t extraStart = CountOption(options, "extra-start");
         const Extended extraAmount = options.Number("extra-amount");
-        const LoanSettings settings = ReadLoanSettings(options);
+        const LoanSettings settings = ReadLoanSettings(options, context);
 
         TcalcAccPmtTransferRec rec;
         rec.Amount = amount;

@@ -61,7 +61,8 @@ TAprPaymentStream ParseStream(const std::string& text) {
 
 } // namespace
 
-int RunAprCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunAprCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                  const CommandContext&) {
     OptionSet options(
         "apr",
         "Annual percentage rate of one advance and its payments, by the actuarial\n"

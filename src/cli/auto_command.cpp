@@ -6,7 +6,8 @@
 
 namespace calvora::cli {
 
-int RunAutoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunAutoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const CommandContext& context) {
     const std::vector<OptionSpec> decls =
         Joined(Joined({{"price", "MONEY", "price of the car"},
                        {"down-payment", "MONEY", "cash down payment"}},
@@ -20,7 +21,7 @@ int RunAutoCommand(const std::vector<std::string>& args, std::ostream& out, std:
         const Extended price = options.Number("price");
         const Extended downPayment = options.Number("down-payment");
         const LoanValues values = ReadLoanValues(options);
-        const LoanSettings settings = ReadLoanSettings(options);
+        const LoanSettings settings = ReadLoanSettings(options, context);
 
         auto rec = LoanRecord<TcalcAutomobileLoanTransferClass>(values, settings);
         rec.Price = price;

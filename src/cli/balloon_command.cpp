@@ -5,7 +5,8 @@
 
 namespace calvora::cli {
 
-int RunBalloonCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunBalloonCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                      const CommandContext& context) {
     OptionSet options(
         "balloon",
         "Regular payments followed by a final balloon payment. Solves the one value\n"
@@ -22,7 +23,7 @@ int RunBalloonCommand(const std::vector<std::string>& args, std::ostream& out, s
         const Extended payment = options.Number("payment");
         const std::int32_t balloonPeriod = CountOption(options, "balloon-period");
         const Extended balloon = options.Number("balloon");
-        const LoanSettings settings = ReadLoanSettings(options, false);
+        const LoanSettings settings = ReadLoanSettings(options, context, false);
 
         TcalcBallPmtTransferRec rec;
         rec.Amount = static_cast<double>(amount);

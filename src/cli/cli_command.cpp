@@ -47,7 +47,8 @@ std::vector<OptionSpec> LoanSettingOptions(bool withMethod) {
     return decls;
 }
 
-LoanSettings ReadLoanSettings(const OptionSet& options, bool withMethod) {
+LoanSettings ReadLoanSettings(const OptionSet& options, const CommandContext& context,
+                              bool withMethod) {
     LoanSettings settings;
     // The name tables give the codes; they become typed values here.
     settings.PaymentFrequency = static_cast<TPaymentFrequency>(
@@ -59,7 +60,7 @@ LoanSettings ReadLoanSettings(const OptionSet& options, bool withMethod) {
     if (withMethod)
         settings.Method = static_cast<TAmortMethod>(
             options.Choice("method", AmortizationMethodNames(), Code(settings.Method)));
-    settings.LoanDate = options.Date("loan-date", DefaultLoanDate());
+    settings.LoanDate = options.Date("loan-date", DefaultLoanDate(context.Today()));
     const long long days = options.Integer("days-per-year", kDefaultDaysPerYear);
     if (days != 360 && days != 364 && days != 365 && days != 366)
         throw EUsageError("option --days-per-year: " + std::to_string(days) +
@@ -91,8 +92,8 @@ std::int32_t CountOption(const OptionSet& options, const std::string& name) {
     return static_cast<std::int32_t>(count);
 }
 
-TDateTime DefaultLoanDate() {
-    return TcalcDateMathEx::FirstOfNextMonth(TodayDate());
+TDateTime DefaultLoanDate(TDateTime today) {
+    return TcalcDateMathEx::FirstOfNextMonth(today);
 }
 
 std::string SolvedForKey(SolvedFor solved) {

@@ -3,6 +3,7 @@
 #include "calculators/loan_equation_base.h"
 #include "cli/cli_options.h"
 #include "cli/cli_output.h"
+#include "cli/command_context.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,15 +29,17 @@ inline constexpr std::int32_t kDefaultDaysPerYear = 360;
 /// followed by --json.
 std::vector<OptionSpec> LoanSettingOptions(bool withMethod = true);
 /// Reads the loan settings; missing ones take the windows' defaults (monthly,
-/// monthly, arrears, normal, the 1st of next month, 360 days).
-LoanSettings ReadLoanSettings(const OptionSet& options, bool withMethod = true);
+/// monthly, arrears, normal, the 1st of the month after the context's today,
+/// 360 days).
+LoanSettings ReadLoanSettings(const OptionSet& options, const CommandContext& context,
+                              bool withMethod = true);
 /// Adds the loan settings to the report's inputs.
 void ReportLoanSettings(ResultReport& report, const LoanSettings& settings, bool withMethod = true);
 
 /// A count option: a whole number 0..32767, 0 when omitted.
 std::int32_t CountOption(const OptionSet& options, const std::string& name);
-/// The first day of next month: the windows' assumed loan date.
-TDateTime DefaultLoanDate();
+/// The first day of the month after `today`: the windows' assumed loan date.
+TDateTime DefaultLoanDate(TDateTime today);
 /// Key of a solved value ("amount", "periods", "rate", "payment",
 /// "balloon_period", "balloon"; "none" for none).
 std::string SolvedForKey(SolvedFor solved);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/command_context.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -7,19 +9,27 @@
 namespace calvora::cli {
 
 // One function per subcommand: args are the words after the subcommand's
-// name; the result is the exit status (0 done, 1 calculation error, 2 usage
+// name, context what it takes from the program (no context: the system
+// clock); the result is the exit status (0 done, 1 calculation error, 2 usage
 // error).
 
-int RunLoanCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-int RunAutoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-int RunMortgageCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunLoanCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const CommandContext& context = {});
+int RunAutoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const CommandContext& context = {});
+int RunMortgageCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                       const CommandContext& context = {});
 int RunAcceleratedCommand(const std::vector<std::string>& args, std::ostream& out,
-                          std::ostream& err);
-int RunBalloonCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+                          std::ostream& err, const CommandContext& context = {});
+int RunBalloonCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                      const CommandContext& context = {});
 int RunRemainingBalanceCommand(const std::vector<std::string>& args, std::ostream& out,
-                               std::ostream& err);
-int RunInterestCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-int RunAprCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-int RunScheduleCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+                               std::ostream& err, const CommandContext& context = {});
+int RunInterestCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                       const CommandContext& context = {});
+int RunAprCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                  const CommandContext& context = {});
+int RunScheduleCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                       const CommandContext& context = {});
 
 } // namespace calvora::cli

@@ -43,7 +43,8 @@ const std::vector<Subcommand>& Subcommands() {
     return commands;
 }
 
-int RunCalvoraCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCalvoraCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const CommandContext& context) {
     if (args.empty()) {
         WriteProgramHelp(err);
         return kExitUsageError;
@@ -55,7 +56,7 @@ int RunCalvoraCalc(const std::vector<std::string>& args, std::ostream& out, std:
     }
     for (const auto& command : Subcommands()) {
         if (name == command.Name)
-            return command.Run({args.begin() + 1, args.end()}, out, err);
+            return command.Run({args.begin() + 1, args.end()}, out, err, context);
     }
     err << "calvora-calc: unknown command '" << name << "'\n"
         << "Try 'calvora-calc --help' for the list of commands.\n";

@@ -67,7 +67,8 @@ std::int32_t YearLengthIndex(const OptionSet& options) {
 
 } // namespace
 
-int RunInterestCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunInterestCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                       const CommandContext& context) {
     OptionSet options(
         "interest",
         "Compound or simple interest an amount earns from a start date to an end date\n"
@@ -86,7 +87,7 @@ int RunInterestCommand(const std::vector<std::string>& args, std::ostream& out, 
         TcalcInterestTransferClass rec;
         rec.Amount = options.Number("amount");
         rec.AnnualRate = static_cast<float>(options.Number("rate"));
-        rec.StartDate = options.Date("start", TodayDate());
+        rec.StartDate = options.Date("start", context.Today());
         const long long days = options.Integer("days", 0);
         if (options.Flag("end")) {
             rec.EndDate = options.Date("end", rec.StartDate);

@@ -6,7 +6,8 @@
 
 namespace calvora::cli {
 
-int RunLoanCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunLoanCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const CommandContext& context) {
     const std::vector<OptionSpec> decls =
         Joined(Joined(LoanValueOptions(), LoanSettingOptions()), CalcTextOptions());
     OptionSet options("loan",
@@ -15,7 +16,7 @@ int RunLoanCommand(const std::vector<std::string>& args, std::ostream& out, std:
                       decls);
     return RunCommand(options, args, out, err, [&](std::ostream& result) {
         const LoanValues values = ReadLoanValues(options);
-        const LoanSettings settings = ReadLoanSettings(options);
+        const LoanSettings settings = ReadLoanSettings(options, context);
 
         auto rec = LoanRecord<TcalcLoanTransferRec>(values, settings);
         TequLoan loan;

@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
     // Nothing may end the program as an uncaught exception.
     try {
         const std::vector<std::string> args(argv + 1, argv + argc);
-        status = calvora::cli::RunCalvoraCalc(args, std::cout, std::cerr);
+        const calvora::cli::CommandContext context{calvora::SystemToday};
+        status = calvora::cli::RunCalvoraCalc(args, std::cout, std::cerr, context);
     } catch (const std::bad_alloc&) {
         std::cerr << "calvora-calc: there is not enough memory for this calculation\n";
         return calvora::cli::kExitCalculationError;

@@ -6,7 +6,8 @@
 
 namespace calvora::cli {
 
-int RunMortgageCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunMortgageCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                       const CommandContext& context) {
     const std::vector<OptionSpec> decls = Joined(
         Joined({{"price", "MONEY", "price of the real estate"},
                 {"down-percent", "PERCENT", "down payment in percent of the price (20 = 20 %)"}},
@@ -20,7 +21,7 @@ int RunMortgageCommand(const std::vector<std::string>& args, std::ostream& out, 
         const Extended price = options.Number("price");
         const Extended downPercent = options.Number("down-percent");
         const LoanValues values = ReadLoanValues(options);
-        const LoanSettings settings = ReadLoanSettings(options);
+        const LoanSettings settings = ReadLoanSettings(options, context);
 
         auto rec = LoanRecord<TcalcMortgageLoanTransferClass>(values, settings);
         rec.Price = price;

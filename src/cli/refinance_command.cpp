@@ -237,8 +237,8 @@ void ReportNarrative(ResultReport& report, const std::vector<std::string>& lines
 
 } // namespace
 
-int RunRefinanceCommand(const std::vector<std::string>& args, std::ostream& out,
-                        std::ostream& err) {
+int RunRefinanceCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                        const CommandContext&) {
     OptionSet options("refinance",
                       "Compares the current loan with a possible new one over the years until\n"
                       "the property is sold and writes the verdict. Amounts in US dollars.",

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/command_context.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@ namespace calvora::cli {
 /// as labelled lines or, with --json, one JSON object. Returns 0 when done, 1
 /// when the analysis rejects the inputs (message on err), 2 for a wrong command
 /// line.
-int RunRefinanceCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunRefinanceCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                        const CommandContext& context = {});
 
 } // namespace calvora::cli

@@ -6,7 +6,7 @@
 namespace calvora::cli {
 
 int RunRemainingBalanceCommand(const std::vector<std::string>& args, std::ostream& out,
-                               std::ostream& err) {
+                               std::ostream& err, const CommandContext& context) {
     OptionSet options("remaining-balance",
                       "The balance still owed after a given payment, and the periodic payment.",
                       Joined({{"amount", "MONEY", "amount of the loan"},
@@ -21,7 +21,7 @@ int RunRemainingBalanceCommand(const std::vector<std::string>& args, std::ostrea
         const std::int32_t periods = CountOption(options, "periods");
         const Extended rate = options.Number("rate");
         const std::int32_t balanceAfter = CountOption(options, "balance-after");
-        const LoanSettings settings = ReadLoanSettings(options);
+        const LoanSettings settings = ReadLoanSettings(options, context);
         // Only the payment and the balance are found; every other value is needed.
         RequireGivenValues(
             options, "remaining-balance",

@@ -271,7 +271,8 @@ void SaveIfAsked(const OptionSet& options, TbufSimpleAmort& buffer) {
                             ")");
 }
 
-int RunScheduleCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunScheduleCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                       const CommandContext& context) {
     OptionSet options = ScheduleOptions();
     const auto prepare = [&] { PrepareScheduleMemory(options); };
     return RunCommand(options, args, out, err, prepare, [&](std::ostream& result) {
@@ -283,7 +284,7 @@ int RunScheduleCommand(const std::vector<std::string>& args, std::ostream& out, 
             throw EUsageError("--csv, --json, --clipboard and --report cannot be combined");
         // The command line keeps no borrower of its own: a loaded file's is shown.
         TAccountInfo account;
-        TbufSimpleAmort buffer(account);
+        TbufSimpleAmort buffer(account, context.Today);
         buffer.SetTitle("Basic Amortization Schedule");
         LoadOrCalculate(options, buffer);
         SaveIfAsked(options, buffer);
@@ -295,7 +296,7 @@ int RunScheduleCommand(const std::vector<std::string>& args, std::ostream& out, 
         }
         if (printed) {
             TReportAmortization report;
-            FillAmortizationReport(buffer, {"", TodayDate(), false}, report);
+            FillAmortizationReport(buffer, {"", context.Today(), false}, report);
             result << AmortizationScheduleText(
                 BuildAmortizationSchedulePages(report, false, AmortizationReportAdditions(buffer)));
             return;
