@@ -3,18 +3,9 @@
 #include "finance/finance_errors.h"
 #include "schedule/schedule_factory.h"
 
-#include <chrono>
 #include <cmath>
-#include <ctime>
 
 namespace calvora {
-
-TDateTime TodayDate() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-}
 
 TDateTime StepPaymentDates(TcalcDateMathEx& dates, TPaymentFrequency frequency, TDateTime date,
                            int periods) {
@@ -58,9 +49,6 @@ void ZeroInputs::RequireAtMostOne() const {
     if (m_count > 1)
         RaiseCashScheduleError(1045);
 }
-
-TequLoanEquation::TequLoanEquation()
-    : LoanDate(TodayDate()) {}
 
 void TequLoanEquation::StoreTerms(const TLoanTerms& terms) {
     PaymentFrequency = terms.PaymentFrequency;

@@ -11,9 +11,6 @@
 
 namespace calvora {
 
-/// Today's date (local time) as a day number without time of day.
-TDateTime TodayDate();
-
 /// Date of the payment `periods` payment periods after `date` (date itself for
 /// 0), stepped by `dates` as one series anchored on `date`.
 TDateTime StepPaymentDates(TcalcDateMathEx& dates, TPaymentFrequency frequency, TDateTime date,
@@ -64,7 +61,7 @@ private:
 /// build their events here and run one schedule per calculation.
 class TequLoanEquation {
 public:
-    /// Loan date (day number), today until the first calculation.
+    /// Loan date (day number), 0 until the first calculation stores the terms.
     TDateTime LoanDate = 0;
     /// Days per year of the daily rate (360, 364, 365 or 366).
     std::int32_t DaysPerYear = 365;
@@ -74,7 +71,7 @@ public:
     TAmortMethod AmortMethod = TAmortMethod::Normal;
 
 protected:
-    TequLoanEquation();
+    TequLoanEquation() = default;
 
     void StoreTerms(const TLoanTerms& terms);
 
