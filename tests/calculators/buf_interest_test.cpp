@@ -287,5 +287,59 @@ TEST_F(InterestBufferTest, ReportCentreFollowsThePaperWidth) {
     EXPECT_NEAR(pages[0].Texts.at(1).X, 5.5 - 2.0 + 0.02, 1e-9);
 }
 
+// A fresh record and a reset one start both dates on the clock's today with that day's
+// weekday name; the reset reads the clock again. Weekdays from python3 datetime.
+TEST_F(InterestBufferTest, InitialDatesComeFromTheClock) {
+    struct Case {
+        TDateTime Today;
+        const char* Weekday;
+    } const data[] = {
+        {kJan1st2027, "Friday"},
+        {kMar1st2027, "Monday"},
+        {kMar31st2027, "Wednesday"},
+        {kJan1st2028, "Saturday"},
+    };
+    TDateTime today = kApr1st2027;
+    TbufInterest reused(*settings, [&today] { return today; });
+    for (const Case& c : data) {
+        today = c.Today;
+        TbufInterest fresh(*settings, [&c] { return c.Today; });
+        ResetCalculator(reused, "Interest_calc");
+        for (const TbufInterest* buffer : {&fresh, &reused}) {
+            const TcalcInterestTransferClass& rec = buffer->Transfer();
+            EXPECT_EQ(rec.StartDate, c.Today) << c.Weekday;
+            EXPECT_EQ(rec.EndDate, c.Today) << c.Weekday;
+            EXPECT_EQ(rec.StartDayName, c.Weekday);
+            EXPECT_EQ(rec.EndDayName, c.Weekday);
+            EXPECT_EQ(rec.Days, 0);
+        }
+    }
+}
+
+// A stored date is placed by the settings' today, not by the system date: a date
+// without a year takes today's year, a two-digit year falls within 50 years before and
+// 49 years after it (from 11 December 2026: 1976..2075; from 1 January 2000:
+// 1950..2049). Day numbers from python3 datetime, counted from 30 December 1899.
+TEST(InterestBufferLastEnteredTest, StoredDatesArePlacedByTheSettingsToday) {
+    constexpr TDateTime kJan1st2000 = 36526;
+    struct Case {
+        TDateTime Today;
+        const char* Stored;
+        TDateTime Expected;
+    } const data[] = {
+        {testing::kBufferTestToday, "3/1/60", 58501}, // 1 March 2060
+        {kJan1st2000, "3/1/60", 21976},               // 1 March 1960
+        {testing::kBufferTestToday, "3/1", 46082},    // 1 March 2026
+        {kJan1st2000, "3/1", 36586},                  // 1 March 2000
+    };
+    for (const Case& c : data) {
+        testing::TBufferSettings store(c.Today);
+        store->WriteString("Interest_calc", "lStartDateText", c.Stored);
+        TbufInterest buffer(*store);
+        buffer.LoadLastEntered("Interest_calc");
+        EXPECT_EQ(buffer.Transfer().StartDate, c.Expected) << c.Stored << " from " << c.Today;
+    }
+}
+
 } // namespace
 } // namespace calvora

@@ -16,10 +16,12 @@ namespace calvora::testing {
 inline constexpr TDateTime kBufferTestToday = 46367;
 
 /// A settings file in a fresh temporary folder (removed with the test), with
-/// United States regional forms and a fixed today; Reopen() reads it anew.
+/// United States regional forms and a fixed today (kBufferTestToday unless
+/// given); Reopen() reads it anew.
 class TBufferSettings {
 public:
-    TBufferSettings() {
+    explicit TBufferSettings(TDateTime today = kBufferTestToday)
+        : m_today(today) {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "calvora-buffers-XXXXXX").string();
         m_folder = std::filesystem::path(mkdtemp(pattern.data())) / "";
@@ -41,11 +43,12 @@ public:
         TAppInfoEnvironment environment;
         environment.AppFolder = m_folder;
         environment.Regional = TRegionalSettings::UnitedStates();
-        environment.Today = kBufferTestToday;
+        environment.Today = m_today;
         m_settings = std::make_unique<TAppInfoXML>(environment);
     }
 
 private:
+    TDateTime m_today;
     std::filesystem::path m_folder;
     std::unique_ptr<TAppInfoXML> m_settings;
 };
