@@ -371,5 +371,36 @@ TEST_F(AmortBufferTest, TransferKeepsTheDatePartOnly) {
     EXPECT_EQ(back.FirstPaymentDate, EncodeDate(2026, 4, 4));
 }
 
+// A new loan is dated by the buffer's clock: origination today, the first payment on the
+// 1st of next month when today is the 1st, otherwise on the 1st of the month after next,
+// across the end of a year too. InitTransfer reads the clock again. Day numbers from
+// python3 datetime, counted from 30 December 1899.
+TEST(AmortBufferClockTest, InitialDatesFollowTheClock) {
+    struct Case {
+        const char* Name;
+        TDateTime Today;
+        TDateTime FirstPayment;
+    } const data[] = {
+        {"1 March 2027", 46447, 46478},     // 1 April 2027
+        {"15 March 2027", 46461, 46508},    // 1 May 2027
+        {"1 December 2027", 46722, 46753},  // 1 January 2028
+        {"15 December 2027", 46736, 46784}, // 1 February 2028
+        {"20 November 2027", 46711, 46753}, // 1 January 2028
+        {"31 January 2028", 46783, 46813},  // 1 March 2028
+    };
+    TAccountInfo account;
+    TDateTime today = 0;
+    TbufSimpleAmort reused(account, [&today] { return today; });
+    for (const Case& c : data) {
+        today = c.Today;
+        TbufSimpleAmort fresh(account, [&c] { return c.Today; });
+        reused.InitTransfer();
+        for (const TbufSimpleAmort* buffer : {&fresh, &reused}) {
+            EXPECT_EQ(buffer->Transfer().OriginationDate, c.Today) << c.Name;
+            EXPECT_EQ(buffer->Transfer().FirstPaymentDate, c.FirstPayment) << c.Name;
+        }
+    }
+}
+
 } // namespace
 } // namespace calvora
