@@ -472,6 +472,38 @@ TEST_F(OstrandDocumentTest, DocumentShape) {
     EXPECT_STREQ(root.child("PreparedFor").child_value("FName"), "Zoë");
 }
 
+// A date in the regional short form is placed by the reader's clock: without a year it
+// takes today's year, a two-digit year falls within 50 years before and 49 after today's
+// (from 30 June 2026: 1976..2075; from 30 June 2000: 1950..2049). Day numbers from
+// python3 datetime, counted from 30 December 1899.
+TEST_F(OstrandDocumentTest, ShortDatesArePlacedByTheReadersClock) {
+    struct Case {
+        TDateTime Today;
+        const char* Written;
+        TDateTime Expected;
+    } const data[] = {
+        {46203, "1/15/60", 58455}, // 30 June 2026: 15 January 2060
+        {36707, "1/15/60", 21930}, // 30 June 2000: 15 January 1960
+        {46203, "1/15", 46037},    // 15 January 2026
+        {36707, "1/15", 36540},    // 15 January 2000
+    };
+    ASSERT_TRUE(Write());
+    const std::string written = FileText();
+    const std::string iso = "<oedOrgDateValue>2026-01-15</oedOrgDateValue>";
+    const std::size_t at = written.find(iso);
+    ASSERT_NE(at, std::string::npos) << written;
+    for (const Case& c : data) {
+        std::string text = written;
+        text.replace(at, iso.size(),
+                     std::string("<oedOrgDateValue>") + c.Written + "</oedOrgDateValue>");
+        WriteBytes(File, text);
+        TOstrandFileReadWrite io({}, "MM/dd/yyyy", [&c] { return c.Today; });
+        ASSERT_TRUE(io.ReadSimpleAmort(File, ReadRows, ReadAccount, ReadLoan, ReadValues))
+            << io.LastProblem();
+        EXPECT_EQ(ReadValues.OriginationDate, c.Expected) << c.Written << " from " << c.Today;
+    }
+}
+
 TEST_F(OstrandDocumentTest, OlderFormWithRegionalTextsAndWindows1252IsRead) {
     // As the older program wrote it under a German region: comma decimals,
     // dd.MM.yyyy dates, floats widened to 15 digits, windows-1252 text.
