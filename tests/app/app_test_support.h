@@ -35,12 +35,10 @@ private:
     std::unique_ptr<calvora::TAppInfoXML> m_store;
 };
 
-// Records every message instead of showing it; questions get `answer`.
+// Records every message instead of showing it; questions get `answer`. Put it in the
+// context the windows are given.
 class RecordingPrompts : public UserPrompts {
 public:
-    RecordingPrompts() { UserPrompts::install(this); }
-    ~RecordingPrompts() override { UserPrompts::install(nullptr); }
-
     void inform(QWidget*, const QString& text) override { informed << text; }
     void warn(QWidget*, const QString& text) override { warned << text; }
     void fail(QWidget*, const QString& text) override { failed << text; }

@@ -5,6 +5,8 @@
 #include "app/calculators/calc_window.h"
 #include "app/calculators/calc_window_output.h"
 #include "app/shell/app_context.h"
+#include "app/shell/app_dialogs.h"
+#include "app/shell/latest_calculations.h"
 #include "app/shell/main_window.h"
 #include "app/shell/report_painter.h"
 #include "app/shell/skin_engine.h"
@@ -24,9 +26,6 @@
 // named, a print also writes the pages there.
 class RecordingOutput : public CalcWindowOutput {
 public:
-    RecordingOutput() { CalcWindowOutput::install(this); }
-    ~RecordingOutput() override { CalcWindowOutput::install(nullptr); }
-
     void printReport(QWidget*, const std::vector<calvora::TReportPage>& pages,
                      const calvora::TReportPrinterConfig& config, const QString& printer,
                      const QString& title) override {
@@ -60,31 +59,52 @@ inline QString PdfText(const QString& file) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// A tool window test's surroundings: fresh settings, the program's context on them, and
-// prompts and output that record instead of showing. One per test case.
+// A tool window test's surroundings: fresh settings, a context on them with prompts and
+// output that record instead of showing and a fixed clock, and the latest calculations a
+// window table would hold. One per test case; a window made directly takes `tool()`.
 struct ToolWindowTestContext {
-    ToolWindowTestContext() { App() = AppContext{&settings.store(), nullptr, nullptr}; }
-    ~ToolWindowTestContext() { App() = AppContext{}; }
+    ToolWindowTestContext() {
+        app.settings = &settings.store();
+        app.prompts = &prompts;
+        app.output = &output;
+        app.clock = [] { return kTestToday; };
+    }
     ToolWindowTestContext(const ToolWindowTestContext&) = delete;
     ToolWindowTestContext& operator=(const ToolWindowTestContext&) = delete;
+
+    ToolWindowContext tool() { return {app, latest}; }
+
+    // 8 December 2025, the settings store's today.
+    static constexpr calvora::TDateTime kTestToday = 46000;
 
     TempSettings settings;
     RecordingPrompts prompts;
     RecordingOutput output;
+    AppContext app;
+    LatestCalculations latest;
 };
 
-// A settings store, recorded prompts and output, and a shown main window; App() points at
-// them for the test's lifetime.
+// A settings store, recorded prompts and output, every tool window and dialog of the
+// program, and a shown main window on them, for the test's lifetime. A test that wants
+// other windows changes `app.windows` and calls `restart()`.
 class CalcWindowFixture {
 public:
     CalcWindowFixture() {
-        App() = AppContext{&settings.store(), nullptr, &skins};
-        main = std::make_unique<TfrmCalvoraMain>(settings.store(), skins, QSize(1024, 768));
-        main->show();
+        app.settings = &settings.store();
+        app.prompts = &prompts;
+        app.output = &output;
+        app.skins = &skins;
+        RegisterToolWindows(app.windows);
+        RegisterAppDialogs(app.dialogs);
+        restart();
     }
-    ~CalcWindowFixture() {
+    ~CalcWindowFixture() { main.reset(); }
+
+    // A new main window on the context (the old one is closed first).
+    void restart() {
         main.reset();
-        App() = AppContext{};
+        main = std::make_unique<TfrmCalvoraMain>(app, QSize(1024, 768));
+        main->show();
     }
 
     // Opens the next copy of a kind from the main window and makes it the active window.
@@ -101,6 +121,7 @@ public:
     RecordingPrompts prompts;
     RecordingOutput output;
     TSkinEngine skins;
+    AppContext app;
     std::unique_ptr<TfrmCalvoraMain> main;
 };
 

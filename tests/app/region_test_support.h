@@ -2,7 +2,8 @@
 
 // A region a desktop test runs in: the C library's locale and Qt's default locale switched
 // to it, as the program gets them at start-up from the environment, and the program's masks
-// made from its regional settings. Everything is put back when the region goes.
+// made from its regional settings, put in the given context. Everything is put back when the
+// region goes.
 #include "app/shell/app_context.h"
 #include "persistence/masks_unit.h"
 #include "persistence/regional_settings.h"
@@ -15,17 +16,20 @@
 
 class RegionGuard {
 public:
-    explicit RegionGuard(const QByteArray& locale)
-        : m_savedLocale(std::setlocale(LC_ALL, nullptr))
+    explicit RegionGuard(const QByteArray& locale, AppContext* context = nullptr)
+        : m_context(context)
+        , m_savedLocale(std::setlocale(LC_ALL, nullptr))
         , m_savedQtLocale(QLocale())
         , m_installed(std::setlocale(LC_ALL, locale.constData()) != nullptr)
         , m_settings(calvora::RegionalSettingsOfLocale(locale.toStdString()))
         , m_masks(m_settings) {
         QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
-        App().masks = &m_masks;
+        if (m_context != nullptr)
+            m_context->masks = &m_masks;
     }
     ~RegionGuard() {
-        App().masks = nullptr;
+        if (m_context != nullptr)
+            m_context->masks = nullptr;
         QLocale::setDefault(m_savedQtLocale);
         std::setlocale(LC_ALL, m_savedLocale.c_str());
     }
@@ -38,6 +42,7 @@ public:
     const calvora::TMasks& masks() const { return m_masks; }
 
 private:
+    AppContext* m_context;
     std::string m_savedLocale;
     QLocale m_savedQtLocale;
     bool m_installed;

@@ -41,9 +41,10 @@ QString PeriodText(int code) {
 
 } // namespace
 
-TAmortExtrasPage::TAmortExtrasPage(const calvora::TMasks* masks, std::string dateMask,
-                                   QWidget* parent)
+TAmortExtrasPage::TAmortExtrasPage(const calvora::TMasks* masks, UserPrompts& prompts,
+                                   std::string dateMask, QWidget* parent)
     : QWidget(parent)
+    , m_prompts(prompts)
     , m_dateMask(std::move(dateMask)) {
     auto* layout = new QVBoxLayout(this);
     m_intro = new QLabel(this);
@@ -59,7 +60,7 @@ TAmortExtrasPage::TAmortExtrasPage(const calvora::TMasks* masks, std::string dat
     auto* editor = new QGroupBox(this);
     m_editor = editor;
     auto* form = new QGridLayout(editor);
-    m_amount = new TqvNumEdit(editor);
+    m_amount = new TqvNumEdit(editor, masks);
     m_amount->setObjectName(QStringLiteral("oedExtraAmount"));
     ApplyFieldFormat(*m_amount, CalcFormat::Money, 9, masks);
     m_amount->setAcceptNegatives(false);
@@ -209,7 +210,7 @@ void TAmortExtrasPage::setEdited(const calvora::TAmortExtraPayment& extra) {
 bool TAmortExtrasPage::amountGiven(const calvora::TAmortExtraPayment& extra) {
     if (extra.Amount >= 0.01)
         return true;
-    UserPrompts::current().warn(this, tr("Enter an extra payment of at least 0.01."));
+    m_prompts.warn(this, tr("Enter an extra payment of at least 0.01."));
     m_amount->setFocus();
     return false;
 }

@@ -20,6 +20,7 @@ class QListWidget;
 class QPushButton;
 class QSpinBox;
 class TqvNumEdit;
+class UserPrompts;
 
 namespace calvora {
 class TMasks;
@@ -33,7 +34,8 @@ class TAmortExtrasPage : public QWidget {
     Q_OBJECT
 
 public:
-    TAmortExtrasPage(const calvora::TMasks* masks, std::string dateMask, QWidget* parent = nullptr);
+    TAmortExtrasPage(const calvora::TMasks* masks, UserPrompts& prompts, std::string dateMask,
+                     QWidget* parent = nullptr);
 
     // Shows a list (a loaded file's, or after Reset) without reporting a change.
     void setExtras(const std::vector<calvora::TAmortExtraPayment>& extras);
@@ -73,6 +75,7 @@ private:
     QString describe(const calvora::TAmortExtraPayment& extra) const;
 
     std::vector<calvora::TAmortExtraPayment> m_extras;
+    UserPrompts& m_prompts;
     std::string m_dateMask;
     QListWidget* m_list = nullptr;
     QDateEdit* m_date = nullptr;

@@ -53,7 +53,7 @@ TAmortSimpleSettingsForm::TAmortSimpleSettingsForm(TAmortSimpleSettingsTransferR
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttons, &QDialogButtonBox::helpRequested, this,
-            [] { HelpRouter::instance().showTopic(kSettingsHelpTopic); });
+            [this] { HelpRouter::requestTopic(this, kSettingsHelpTopic); });
     HelpRouter::setTopic(this, kSettingsHelpTopic);
     HelpRouter::setTopic(m_method, 12);
     HelpRouter::setTopic(m_yearLength, 45);

@@ -7,6 +7,7 @@
 #include "app/calculators/calc_field.h"
 #include "app/shell/app_context.h"
 #include "app/shell/help_router.h"
+#include "app/shell/latest_calculations.h"
 #include "app/shell/recent_files_menu.h"
 #include "app/shell/skin_engine.h"
 #include "app/shell/tool_window_places.h"
@@ -46,19 +47,16 @@ constexpr QSize kDesignSize(648, 586);
 
 } // namespace
 
-TcalcAmortSimple::TcalcAmortSimple(QWidget* owner)
-    : TcalcAmortSimple(owner, AppSettings(), App().masks) {}
-
-TcalcAmortSimple::TcalcAmortSimple(QWidget* owner, calvora::TAppInfoXML& settings,
-                                   const calvora::TMasks* masks)
-    : TToolWindow(owner)
-    , m_settings(settings)
-    , m_masks(masks)
+TcalcAmortSimple::TcalcAmortSimple(QWidget* owner, const ToolWindowContext& context)
+    : TToolWindow(owner, context)
+    , m_settings(context.app.settingsStore())
+    , m_masks(context.app.masks)
+    , m_buffer(calvora::SharedAccount(), context.app.todayClock())
     , m_model(std::make_unique<TAmortRowsModel>(m_buffer)) {
     m_title = tr("Basic Amortization Schedule");
     m_buffer.InitTransfer();
     m_buffer.InitOptions();
-    m_buffer.SetFormats(settings.Regional(), dateMask());
+    m_buffer.SetFormats(m_settings.Regional(), dateMask());
     const bool currencyInFront =
         m_masks == nullptr || m_masks->CountryCode() == 1 || !m_masks->MoneyMask().LeftInfo.empty();
     m_model->setFormats(dateMask(), currencyInFront);
@@ -71,7 +69,7 @@ TcalcAmortSimple::TcalcAmortSimple(QWidget* owner, calvora::TAppInfoXML& setting
     m_pages->addTab(buildOptionsPage(), QString());
     m_chart = new TAmortChartPage(m_pages);
     m_pages->addTab(m_chart, QString());
-    m_extrasPage = new TAmortExtrasPage(m_masks, dateMask(), m_pages);
+    m_extrasPage = new TAmortExtrasPage(m_masks, context.app.userPrompts(), dateMask(), m_pages);
     m_extrasPage->setObjectName(QStringLiteral("tabExtras"));
     m_pages->addTab(m_extrasPage, QString());
     translated([this] {
@@ -106,7 +104,7 @@ TcalcAmortSimple::TcalcAmortSimple(QWidget* owner, calvora::TAppInfoXML& setting
 }
 
 TcalcAmortSimple::~TcalcAmortSimple() {
-    App().latest.LastAmortCalculation.Release(m_buffer.Transfer());
+    latest().LastAmortCalculation.Release(m_buffer.Transfer());
 }
 
 void TcalcAmortSimple::setupWindow(const ToolWindowSetup& setup) {
@@ -201,7 +199,7 @@ QWidget* TcalcAmortSimple::buildCalculatorPage() {
         grid->addWidget(control, row, column * 2 + 1);
     };
     auto makeEdit = [&](const char* name, CalcFormat format, int digits) {
-        auto* edit = new TqvNumEdit(page);
+        auto* edit = new TqvNumEdit(page, m_masks);
         edit->setObjectName(QString::fromLatin1(name));
         ApplyFieldFormat(*edit, format, digits, m_masks);
         edit->setAcceptNegatives(false);
@@ -339,7 +337,7 @@ QWidget* TcalcAmortSimple::buildResults() {
     // Banded rows take the skin's face colour, or the tooltip background without a skin;
     // unbanded, the grid is painted in the face colour or the window colour.
     const bool banded = m_settings.Fields().ShowAlternatecolorGird;
-    const bool skinned = App().skins != nullptr && App().skins->isActive();
+    const bool skinned = app().skins != nullptr && app().skins->isActive();
     QPalette colours = m_grid->palette();
     if (banded)
         colours.setColor(QPalette::AlternateBase,
@@ -407,10 +405,10 @@ QWidget* TcalcAmortSimple::buildOptionsPage() {
             m_choices[i]->setText(tr(captions[i]));
     });
     auto* form = new QGridLayout(local);
-    m_defaultRate = new TqvNumEdit(local);
+    m_defaultRate = new TqvNumEdit(local, m_masks);
     m_defaultRate->setObjectName(QStringLiteral("oedDefaultRate"));
     ApplyFieldFormat(*m_defaultRate, CalcFormat::Rate, 2, m_masks);
-    m_defaultPoints = new TqvNumEdit(local);
+    m_defaultPoints = new TqvNumEdit(local, m_masks);
     m_defaultPoints->setObjectName(QStringLiteral("oedDefaultPoints"));
     ApplyFieldFormat(*m_defaultPoints, CalcFormat::Rate, 2, m_masks);
     const char* names[] = {"cbxDefaultAmortMthd", "cbxDefaultPYR", "cbxDefaultCmpPYR",
@@ -462,7 +460,7 @@ void TcalcAmortSimple::resizeEvent(QResizeEvent* event) {
 }
 
 void TcalcAmortSimple::showHelp() {
-    HelpRouter::instance().showTopic(m_pages->currentIndex() == OptionsPage ? 301 : 436);
+    HelpRouter::requestTopic(this, m_pages->currentIndex() == OptionsPage ? 301 : 436);
 }
 
 // ---- language --------------------------------------------------------------------------------

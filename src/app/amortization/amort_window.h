@@ -40,8 +40,8 @@ class TcalcAmortSimple : public TToolWindow {
 public:
     enum Page { CalculatorPage = 0, OptionsPage = 1, ChartPage = 2, ExtrasPage = 3 };
 
-    explicit TcalcAmortSimple(QWidget* owner);
-    TcalcAmortSimple(QWidget* owner, calvora::TAppInfoXML& settings, const calvora::TMasks* masks);
+    // Works with the settings store, masks, prompts, output and clock of the context.
+    TcalcAmortSimple(QWidget* owner, const ToolWindowContext& context);
     ~TcalcAmortSimple() override;
 
     void setupWindow(const ToolWindowSetup& setup) override;

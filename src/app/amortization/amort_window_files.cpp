@@ -8,6 +8,7 @@
 #include "app/amortization/amort_window.h"
 #include "app/calculators/calc_window_output.h"
 #include "app/shell/app_context.h"
+#include "app/shell/latest_calculations.h"
 #include "app/shell/recent_files_menu.h"
 #include "app/shell/tool_window_places.h"
 #include "app/shell/user_prompts.h"
@@ -48,9 +49,15 @@ std::filesystem::path PathOf(const QString& name) {
 // The clipboard of the desktop program for the buffer's copied text.
 class WindowClipboard : public calvora::ICalcClipboard {
 public:
+    explicit WindowClipboard(CalcWindowOutput& output)
+        : m_output(output) {}
+
     void SetText(const std::string& text) override {
-        CalcWindowOutput::current().copyText(QString::fromStdString(text));
+        m_output.copyText(QString::fromStdString(text));
     }
+
+private:
+    CalcWindowOutput& m_output;
 };
 
 // The name with its extension made "bam": everything after the last "." of the file name
@@ -92,8 +99,8 @@ void TcalcAmortSimple::openOnFirstShow() {
     if (!pending.isEmpty()) {
         // A file named on the command line or dropped on the main window always opens.
         openFile(pending);
-    } else if (const auto* latest = App().latest.LastAmortCalculation.Get(); latest != nullptr) {
-        m_buffer.CopyValues(*latest);
+    } else if (const auto* last = latest().LastAmortCalculation.Get(); last != nullptr) {
+        m_buffer.CopyValues(*last);
         showValues();
     } else {
         auto& options = m_options;
@@ -151,7 +158,7 @@ bool TcalcAmortSimple::openFile(const QString& path, bool quiet) {
     // keeps it.
     if (quiet)
         return false;
-    UserPrompts::current().fail(
+    app().userPrompts().fail(
         this, tr("Data file was created with an unsupported version.\r\rOr unrecognized file "
                  "type.") +
                   QLatin1Char(' ') + path);
@@ -168,7 +175,7 @@ void TcalcAmortSimple::showLoadedSchedule() {
         m_panels[1]->clear();
         m_panels[2]->setText(tr("Last: %1").arg(last));
     });
-    App().latest.LastAmortCalculation.Set(m_buffer.Transfer());
+    latest().LastAmortCalculation.Set(m_buffer.Transfer());
 }
 
 // A loan kept in a file whose inputs were edited since: Yes saves it (calculating it first,
@@ -177,7 +184,7 @@ void TcalcAmortSimple::showLoadedSchedule() {
 bool TcalcAmortSimple::askAboutUnsavedLoan() {
     if (!m_hasFile || !m_unsaved)
         return true;
-    const QMessageBox::StandardButton answer = UserPrompts::current().choose(
+    const QMessageBox::StandardButton answer = app().userPrompts().choose(
         this, tr("There is an active unsaved loan.\r\n\r\nDo you want to save it?"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
     if (answer == QMessageBox::No)
@@ -204,7 +211,7 @@ void TcalcAmortSimple::openNamedFile(const QString& path) {
         return;
     // The file is checked before anything shown is cleared.
     if (!QFileInfo::exists(path)) {
-        UserPrompts::current().inform(this, tr("Invalid file or file not found."));
+        app().userPrompts().inform(this, tr("Invalid file or file not found."));
         return;
     }
     openFile(path);
@@ -213,7 +220,7 @@ void TcalcAmortSimple::openNamedFile(const QString& path) {
 bool TcalcAmortSimple::save() {
     if (!m_buffer.HasRows()) {
         // Save keeps only calculated loans: after an edit the user presses Calc first.
-        UserPrompts::current().inform(this, tr("Press Calc before saving this loan."));
+        app().userPrompts().inform(this, tr("Press Calc before saving this loan."));
         return false;
     }
     readValues();
@@ -237,10 +244,10 @@ bool TcalcAmortSimple::saveAsFile(const QString& name) {
     // The extension is replaced before asking, so the question names the file written.
     const QString target = WithBamExtension(name);
     if (QFileInfo::exists(target) && target != m_currentFile &&
-        !UserPrompts::current().ask(this,
-                                    tr("%1 already exists.\nDo you want to replace it?")
-                                        .arg(QDir::toNativeSeparators(target)),
-                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes))
+        !app().userPrompts().ask(this,
+                                 tr("%1 already exists.\nDo you want to replace it?")
+                                     .arg(QDir::toNativeSeparators(target)),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes))
         return false;
     if (m_buffer.HasRows())
         readValues();
@@ -253,8 +260,8 @@ bool TcalcAmortSimple::writeFile(const QString& name) {
     QApplication::restoreOverrideCursor();
     if (!saved) {
         // Nothing changes: the current file, the recent files and the unsaved flag stay.
-        UserPrompts::current().warn(this, tr("This loan was not saved.") + QStringLiteral("\n\n") +
-                                              Text(m_buffer.FileProblem()));
+        app().userPrompts().warn(this, tr("This loan was not saved.") + QStringLiteral("\n\n") +
+                                           Text(m_buffer.FileProblem()));
         return false;
     }
     m_hasFile = true;
@@ -295,20 +302,19 @@ void TcalcAmortSimple::print() {
     TfrmAmortDetails details(m_settings, m_buffer.Account(), m_buffer.LoanRec(), this);
     m_buffer.SetDetailsWanted(details.exec() == QDialog::Accepted);
     if (!details.saveProblem().isEmpty())
-        UserPrompts::current().warn(this, details.saveProblem());
+        app().userPrompts().warn(this, details.saveProblem());
     guarded([this] {
         calvora::TAmortReportContext context;
         context.Preparer = m_settings.Fields().UserName;
-        context.Today = calvora::TodayDate();
+        context.Today = app().today();
         context.DetailsWanted = m_buffer.DetailsWanted();
         calvora::TReportAmortization report;
         FillAmortizationReport(m_buffer, context, report);
         const auto pages =
             calvora::BuildAmortizationSchedulePages(report, m_settings.Fields().ShowAlternateColor,
                                                     calvora::AmortizationReportAdditions(m_buffer));
-        CalcWindowOutput::current().printReport(this, pages, calvora::AmortizationScheduleConfig(),
-                                                Text(m_settings.Fields().DefaultPrinter),
-                                                windowTitle());
+        app().windowOutput().printReport(this, pages, calvora::AmortizationScheduleConfig(),
+                                         Text(m_settings.Fields().DefaultPrinter), windowTitle());
     });
 }
 
@@ -316,7 +322,7 @@ void TcalcAmortSimple::copy() {
     if (!m_buffer.HasRows())
         return;
     readValues();
-    WindowClipboard clipboard;
+    WindowClipboard clipboard(app().windowOutput());
     guarded([&] { m_buffer.CopyToClipboard(clipboard); });
 }
 
@@ -344,7 +350,7 @@ void TcalcAmortSimple::copySelectedRows() {
         }
         text += cells.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
     }
-    CalcWindowOutput::current().copyText(text);
+    app().windowOutput().copyText(text);
 }
 
 bool TcalcAmortSimple::exportCsv(const QString& fileName) {
@@ -368,8 +374,8 @@ bool TcalcAmortSimple::exportCsv(const QString& fileName) {
         file.write(text.data(), static_cast<qint64>(text.size())) !=
             static_cast<qint64>(text.size()) ||
         !file.commit()) {
-        UserPrompts::current().warn(this, tr("The schedule was not exported.") +
-                                              QStringLiteral("\n\n") + file.errorString());
+        app().userPrompts().warn(this, tr("The schedule was not exported.") +
+                                           QStringLiteral("\n\n") + file.errorString());
         return false;
     }
     return true;
@@ -413,8 +419,8 @@ void TcalcAmortSimple::closeEvent(QCloseEvent* event) {
             m_settings.WriteBounds((m_section + QString::number(copyNumber())).toStdString(),
                                    BoundsToStore(*this));
     } catch (const std::exception& error) {
-        UserPrompts::current().warn(this, Text(error.what()));
+        app().userPrompts().warn(this, Text(error.what()));
     }
-    App().latest.LastAmortCalculation.Release(m_buffer.Transfer());
+    latest().LastAmortCalculation.Release(m_buffer.Transfer());
     TToolWindow::closeEvent(event);
 }

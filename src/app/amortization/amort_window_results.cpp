@@ -9,6 +9,7 @@
 #include "app/amortization/amort_window.h"
 #include "app/calculators/calc_field.h"
 #include "app/shell/app_context.h"
+#include "app/shell/latest_calculations.h"
 #include "app/shell/user_prompts.h"
 #include "app/widgets/num_edit.h"
 #include "finance/financial_lists.h"
@@ -84,7 +85,7 @@ bool TcalcAmortSimple::guarded(const std::function<void()>& action) {
         return true;
     } catch (const std::exception& error) {
         QApplication::restoreOverrideCursor();
-        UserPrompts::current().fail(this, Text(error.what()));
+        app().userPrompts().fail(this, Text(error.what()));
         return false;
     }
 }
@@ -228,7 +229,7 @@ void TcalcAmortSimple::calc() {
         m_panels[0]->setText(QString::number(days));
         m_panels[2]->setText(tr("Last: %1").arg(last));
     });
-    App().latest.LastAmortCalculation.Set(m_buffer.Transfer());
+    latest().LastAmortCalculation.Set(m_buffer.Transfer());
     QApplication::restoreOverrideCursor();
 }
 

@@ -18,8 +18,8 @@ CalcWindowSpec AccPmtWindowSpec() {
     return desc;
 }
 
-TcalcAccPmt::TcalcAccPmt(QWidget* owner)
-    : TCalcWindow(owner, AccPmtWindowSpec(),
-                  MakeCalcBinding(AccPmtWindowSpec(), LoanRecordMapOf<TbufAcceleratedPmt>(
-                                                          App().latest.LastAccPmtCalculation)),
-                  AppSettings(), App().masks) {}
+TcalcAccPmt::TcalcAccPmt(QWidget* owner, const ToolWindowContext& context)
+    : TCalcWindow(owner, context, AccPmtWindowSpec(),
+                  MakeCalcBinding(
+                      context, AccPmtWindowSpec(),
+                      LoanRecordMapOf<TbufAcceleratedPmt>(context.latest.LastAccPmtCalculation))) {}

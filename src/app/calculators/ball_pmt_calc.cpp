@@ -27,8 +27,9 @@ CalcWindowSpec BallPmtWindowSpec() {
     return desc;
 }
 
-TcalcBallPmt::TcalcBallPmt(QWidget* owner)
-    : TCalcWindow(owner, BallPmtWindowSpec(),
-                  MakeCalcBinding(BallPmtWindowSpec(), LoanRecordMapOf<TbufBalloonPmt>(
-                                                           App().latest.LastBallPmtCalculation)),
-                  AppSettings(), App().masks) {}
+TcalcBallPmt::TcalcBallPmt(QWidget* owner, const ToolWindowContext& context)
+    : TCalcWindow(
+          owner, context, BallPmtWindowSpec(),
+          MakeCalcBinding(context, BallPmtWindowSpec(),
+                          LoanRecordMapOf<TbufBalloonPmt>(context.latest.LastBallPmtCalculation))) {
+}

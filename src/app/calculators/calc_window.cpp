@@ -3,6 +3,7 @@
 #include "app/calculators/calc_window_controls.h"
 #include "app/calculators/calc_window_output.h"
 #include "app/calculators/calc_window_texts.h"
+#include "app/shell/app_context.h"
 #include "app/shell/app_notices.h"
 #include "app/shell/help_router.h"
 #include "app/shell/settings_writes.h"
@@ -103,14 +104,13 @@ int ScaledPixels(int pixels, double scale) {
 
 } // namespace
 
-TCalcWindow::TCalcWindow(QWidget* owner, CalcWindowSpec desc,
-                         std::unique_ptr<TCalcWindowBinding> binding,
-                         calvora::TAppInfoXML& settings, const calvora::TMasks* masks)
-    : TToolWindow(owner)
+TCalcWindow::TCalcWindow(QWidget* owner, const ToolWindowContext& context, CalcWindowSpec desc,
+                         std::unique_ptr<TCalcWindowBinding> binding)
+    : TToolWindow(owner, context)
     , m_desc(std::move(desc))
     , m_binding(std::move(binding))
-    , m_settings(settings)
-    , m_masks(masks)
+    , m_settings(context.app.settingsStore())
+    , m_masks(context.app.masks)
     , m_options(std::make_unique<OptionControls>()) {
     setObjectName(m_desc.section);
     // The reset-size command; desktop shells offer no portable system menu, so the window
@@ -349,7 +349,7 @@ bool TCalcWindow::sendFields() {
         if (desc.format == CalcFormat::Count)
             value = WholeCount(value, desc.roundCount);
         if (desc.count16 && !FitsCount16(value)) {
-            UserPrompts::current().fail(this, Text(calvora::OutOfRangeMessage()));
+            app().userPrompts().fail(this, Text(calvora::OutOfRangeMessage()));
             m_edits[i]->setFocus();
             return false;
         }
@@ -394,7 +394,7 @@ bool TCalcWindow::guarded(Action action, const char* notDone) {
         QString text = QString::fromUtf8(error.what());
         if (notDone != nullptr)
             text += QStringLiteral("\n\n") + Tr(notDone);
-        UserPrompts::current().fail(this, text);
+        app().userPrompts().fail(this, text);
         return false;
     }
 }
@@ -461,16 +461,15 @@ void TCalcWindow::print() {
     if (!prepareOutput(calctext::kNotPrinted))
         return;
     guarded([this] {
-        CalcWindowOutput::current().printReport(this, m_binding->reportPages(),
-                                                m_binding->printerConfig(),
-                                                Text(m_binding->printerName()), windowTitle());
+        app().windowOutput().printReport(this, m_binding->reportPages(), m_binding->printerConfig(),
+                                         Text(m_binding->printerName()), windowTitle());
     });
 }
 
 void TCalcWindow::copy() {
     if (!prepareOutput(calctext::kNotCopied))
         return;
-    guarded([this] { CalcWindowOutput::current().copyText(Text(m_binding->clipboardText())); });
+    guarded([this] { app().windowOutput().copyText(Text(m_binding->clipboardText())); });
 }
 
 void TCalcWindow::closeWindow() {
@@ -478,7 +477,7 @@ void TCalcWindow::closeWindow() {
 }
 
 void TCalcWindow::showHelp() {
-    HelpRouter::instance().showTopic(m_desc.helpTopic);
+    HelpRouter::requestTopic(this, m_desc.helpTopic);
 }
 
 void TCalcWindow::resetToDefaultSize() {
@@ -601,7 +600,7 @@ void TCalcWindow::collectOptions() {
 void TCalcWindow::storeOptions() {
     collectOptions();
     m_binding->setOptions();
-    StoreSettings(this, m_settings, [this] { m_binding->saveOptions(); });
+    StoreSettings(this, app().userPrompts(), m_settings, [this] { m_binding->saveOptions(); });
 }
 
 void TCalcWindow::applyEnablingRules() {
@@ -642,7 +641,7 @@ void TCalcWindow::keyPressEvent(QKeyEvent* event) {
 void TCalcWindow::closeEvent(QCloseEvent* event) {
     if (m_tabs->currentIndex() == OptionsPage)
         storeOptions();
-    StoreSettings(this, m_settings, [this] {
+    StoreSettings(this, app().userPrompts(), m_settings, [this] {
         // The values the buffer last took (Calc, Print or Copy), not edits since then.
         if (m_binding->switches().lastEntered)
             m_binding->saveLastEntered();

@@ -68,8 +68,9 @@ class TCalcWindow : public TToolWindow {
 public:
     enum Page { CalculatorPage = 0, OptionsPage = 1 };
 
-    TCalcWindow(QWidget* owner, CalcWindowSpec desc, std::unique_ptr<TCalcWindowBinding> binding,
-                calvora::TAppInfoXML& settings, const calvora::TMasks* masks);
+    // Works with the settings store, masks, prompts and output of the context.
+    TCalcWindow(QWidget* owner, const ToolWindowContext& context, CalcWindowSpec desc,
+                std::unique_ptr<TCalcWindowBinding> binding);
     ~TCalcWindow() override;
 
     void setupWindow(const ToolWindowSetup& setup) override;

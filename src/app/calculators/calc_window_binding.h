@@ -2,6 +2,7 @@
 
 #include "calculators/calc_buffer.h"
 #include "calculators/report_page.h"
+#include "finance/clock.h"
 #include "finance/financial_types.h"
 
 #include <cstdint>
@@ -102,13 +103,22 @@ public:
     using Rec = typename Buf::TransferRec;
     using Opt = typename Buf::OptionsRec;
 
-    TCalcBufferBinding(calvora::TAppInfoXML& settings, std::string section, TCalcRecordMap<Buf> map)
+    // `today` dates the fresh records of a buffer that has dates (the interest calculator's).
+    TCalcBufferBinding(calvora::TAppInfoXML& settings, std::string section, TCalcRecordMap<Buf> map,
+                       const calvora::TClock& today = calvora::SystemToday)
         : m_settings(settings)
-        , m_buffer(settings)
+        , m_buffer(MakeBuffer(settings, today))
         , m_section(std::move(section))
         , m_map(std::move(map)) {}
     // The reference must never outlive the buffer it points at, however the window goes.
     ~TCalcBufferBinding() override { releaseLatest(); }
+
+    static Buf MakeBuffer(calvora::TAppInfoXML& settings, const calvora::TClock& today) {
+        if constexpr (std::is_constructible_v<Buf, calvora::TAppInfoXML&, calvora::TClock>)
+            return Buf(settings, today);
+        else
+            return Buf(settings);
+    }
 
     long double number(int field) const override {
         return std::visit(

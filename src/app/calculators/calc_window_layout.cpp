@@ -28,7 +28,7 @@ void TCalcWindow::buildCalculatorPage(QWidget* page) {
     int row = 0;
     auto addField = [&](const CalcFieldSpec& desc) {
         auto* label = new QLabel(page);
-        auto* edit = new TqvNumEdit(page);
+        auto* edit = new TqvNumEdit(page, m_masks);
         edit->setObjectName(desc.name);
         ApplyFieldFormat(*edit, desc.format, desc.digits, masksFor(desc.format));
         edit->setAcceptNegatives(desc.acceptNegatives);
@@ -168,7 +168,7 @@ void TCalcWindow::buildOptionsPage(QWidget* page) {
     grid->setColumnStretch(0, 1);
     o.rateLabel = new QLabel(o.local);
     o.rateLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    o.rate = new TqvNumEdit(o.local);
+    o.rate = new TqvNumEdit(o.local, m_masks);
     o.rate->setObjectName(QStringLiteral("oedDefaultRate"));
     ApplyFieldFormat(*o.rate, CalcFormat::Rate, 2, masksFor(CalcFormat::Rate));
     o.rate->setAcceptNegatives(false);

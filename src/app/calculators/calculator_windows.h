@@ -2,7 +2,7 @@
 
 // The calculator windows that are only a description on the shared window pattern, each
 // with its description (fields, lists, sizes and help topics). Every one uses the program's
-// settings store and masks (App()).
+// settings store and masks of its context.
 #include "app/calculators/calc_window.h"
 
 class QWidget;
@@ -13,7 +13,7 @@ class TcalcAccPmt : public TCalcWindow {
     Q_OBJECT
 
 public:
-    explicit TcalcAccPmt(QWidget* owner);
+    TcalcAccPmt(QWidget* owner, const ToolWindowContext& context);
 };
 CalcWindowSpec AccPmtWindowSpec();
 
@@ -23,7 +23,7 @@ class TcalcBallPmt : public TCalcWindow {
     Q_OBJECT
 
 public:
-    explicit TcalcBallPmt(QWidget* owner);
+    TcalcBallPmt(QWidget* owner, const ToolWindowContext& context);
 };
 CalcWindowSpec BallPmtWindowSpec();
 
@@ -33,7 +33,7 @@ class TcalcRemBal : public TCalcWindow {
     Q_OBJECT
 
 public:
-    explicit TcalcRemBal(QWidget* owner);
+    TcalcRemBal(QWidget* owner, const ToolWindowContext& context);
 };
 CalcWindowSpec RemBalWindowSpec();
 
@@ -43,7 +43,7 @@ class TcalcAutomobileLoan : public TCalcWindow {
     Q_OBJECT
 
 public:
-    explicit TcalcAutomobileLoan(QWidget* owner);
+    TcalcAutomobileLoan(QWidget* owner, const ToolWindowContext& context);
 };
 CalcWindowSpec AutomobileWindowSpec();
 
@@ -53,6 +53,6 @@ class TcalcMortgageLoan : public TCalcWindow {
     Q_OBJECT
 
 public:
-    explicit TcalcMortgageLoan(QWidget* owner);
+    TcalcMortgageLoan(QWidget* owner, const ToolWindowContext& context);
 };
 CalcWindowSpec MortgageWindowSpec();

@@ -3,6 +3,7 @@
 #include "app/calculators/calc_field.h"
 #include "app/calculators/loan_window_parts.h"
 #include "app/shell/app_context.h"
+#include "app/shell/latest_calculations.h"
 #include "app/widgets/num_edit.h"
 #include "calculators/buf_interest.h"
 
@@ -17,11 +18,11 @@ using Opt = calvora::TcalcInterestOptionsTransferClass;
 // Labels of its options record.
 enum InterestOptionLabel { oCmpPYR, oDaysPerYear, oRate };
 
-TCalcRecordMap<TbufInterest> InterestRecordMap() {
+TCalcRecordMap<TbufInterest> InterestRecordMap(LatestCalculations& latest) {
     CalcWindowSpec page;
     TCalcRecordMap<TbufInterest> map = ApplyFieldRows<TbufInterest>(page);
     map.optionChoices = {&Opt::DefaultCompounding, &Opt::DefaultYearLength};
-    map.latest = &App().latest.LastInterestCalculation;
+    map.latest = &latest.LastInterestCalculation;
     return map;
 }
 
@@ -51,15 +52,16 @@ struct TcalcInterest::Parts {
     TbufInterest* buffer;
 };
 
-TcalcInterest::TcalcInterest(QWidget* owner)
-    : TcalcInterest(owner, [] {
-        auto binding = MakeCalcBinding(InterestWindowSpec(), InterestRecordMap());
+TcalcInterest::TcalcInterest(QWidget* owner, const ToolWindowContext& context)
+    : TcalcInterest(owner, context, [&context] {
+        auto binding =
+            MakeCalcBinding(context, InterestWindowSpec(), InterestRecordMap(context.latest));
         TbufInterest* buffer = &binding->buffer();
         return Parts{std::move(binding), buffer};
     }()) {}
 
-TcalcInterest::TcalcInterest(QWidget* owner, Parts parts)
-    : TCalcWindow(owner, InterestWindowSpec(), std::move(parts.binding), AppSettings(), App().masks)
+TcalcInterest::TcalcInterest(QWidget* owner, const ToolWindowContext& context, Parts parts)
+    : TCalcWindow(owner, context, InterestWindowSpec(), std::move(parts.binding))
     , m_interest(*parts.buffer) {
     connect(numberOfDays(), &TqvNumEdit::valueChanged, this, &TcalcInterest::daysChanged);
     connect(numberOfDays(), &TqvNumEdit::editingFinished, this, &TcalcInterest::daysLeft);

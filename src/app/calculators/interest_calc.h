@@ -18,8 +18,8 @@ class TcalcInterest : public TCalcWindow {
     Q_OBJECT
 
 public:
-    // Uses the program's settings store and masks (App()).
-    explicit TcalcInterest(QWidget* owner);
+    // Uses the settings store and masks of its context.
+    TcalcInterest(QWidget* owner, const ToolWindowContext& context);
 
 protected:
     void showValues() override;
@@ -28,7 +28,7 @@ private:
     // The binding with its interest buffer, made before the window so the window keeps the
     // buffer's own type.
     struct Parts;
-    TcalcInterest(QWidget* owner, Parts parts);
+    TcalcInterest(QWidget* owner, const ToolWindowContext& context, Parts parts);
 
     // A typed day count other than 0: a positive count moves the end date that many days
     // after the start date, a negative one the start date that many days before the end.

@@ -19,8 +19,7 @@ CalcWindowSpec LoanWindowSpec() {
     return desc;
 }
 
-TcalcLoan::TcalcLoan(QWidget* owner)
-    : TCalcWindow(owner, LoanWindowSpec(),
-                  MakeCalcBinding(LoanWindowSpec(),
-                                  LoanRecordMapOf<TbufLoan>(App().latest.LastLoanCalculation)),
-                  AppSettings(), App().masks) {}
+TcalcLoan::TcalcLoan(QWidget* owner, const ToolWindowContext& context)
+    : TCalcWindow(owner, context, LoanWindowSpec(),
+                  MakeCalcBinding(context, LoanWindowSpec(),
+                                  LoanRecordMapOf<TbufLoan>(context.latest.LastLoanCalculation))) {}

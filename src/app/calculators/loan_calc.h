@@ -11,8 +11,8 @@ class TcalcLoan : public TCalcWindow {
     Q_OBJECT
 
 public:
-    // Uses the program's settings store and masks (App()).
-    explicit TcalcLoan(QWidget* owner);
+    // Uses the settings store and masks of its context.
+    TcalcLoan(QWidget* owner, const ToolWindowContext& context);
 };
 
 // The loan window's fields, lists, sizes and help topics.

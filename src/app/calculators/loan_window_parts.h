@@ -6,6 +6,7 @@
 #include "app/calculators/calc_window_binding.h"
 #include "app/calculators/calc_window_rows.h"
 #include "app/shell/app_context.h"
+#include "app/shell/latest_calculations.h"
 
 #include <memory>
 #include <vector>
@@ -43,10 +44,12 @@ LoanRecordMapOf(calvora::TLatestCalculation<typename Buf::TransferRec>& latest) 
     return map;
 }
 
-// The binding of a window of buffer kind Buf on the program's settings store.
+// The binding of a window of buffer kind Buf on the settings store of its context.
 template <class Buf>
-std::unique_ptr<TCalcBufferBinding<Buf>> MakeCalcBinding(const CalcWindowSpec& desc,
+std::unique_ptr<TCalcBufferBinding<Buf>> MakeCalcBinding(const ToolWindowContext& context,
+                                                         const CalcWindowSpec& desc,
                                                          TCalcRecordMap<Buf> map) {
-    return std::make_unique<TCalcBufferBinding<Buf>>(AppSettings(), desc.section.toStdString(),
-                                                     std::move(map));
+    return std::make_unique<TCalcBufferBinding<Buf>>(context.app.settingsStore(),
+                                                     desc.section.toStdString(), std::move(map),
+                                                     context.app.todayClock());
 }

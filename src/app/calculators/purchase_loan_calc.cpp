@@ -37,15 +37,14 @@ CalcWindowSpec MortgageWindowSpec() {
         QStringLiteral("Mortgage"), 5250);
 }
 
-TcalcAutomobileLoan::TcalcAutomobileLoan(QWidget* owner)
-    : TCalcWindow(
-          owner, AutomobileWindowSpec(),
-          MakeCalcBinding(AutomobileWindowSpec(), LoanRecordMapOf<calvora::TbufAutomobileLoan>(
-                                                      App().latest.LastAutomobileCalculation)),
-          AppSettings(), App().masks) {}
+TcalcAutomobileLoan::TcalcAutomobileLoan(QWidget* owner, const ToolWindowContext& context)
+    : TCalcWindow(owner, context, AutomobileWindowSpec(),
+                  MakeCalcBinding(context, AutomobileWindowSpec(),
+                                  LoanRecordMapOf<calvora::TbufAutomobileLoan>(
+                                      context.latest.LastAutomobileCalculation))) {}
 
-TcalcMortgageLoan::TcalcMortgageLoan(QWidget* owner)
-    : TCalcWindow(owner, MortgageWindowSpec(),
-                  MakeCalcBinding(MortgageWindowSpec(), LoanRecordMapOf<calvora::TbufMortgageLoan>(
-                                                            App().latest.LastMortgageCalculation)),
-                  AppSettings(), App().masks) {}
+TcalcMortgageLoan::TcalcMortgageLoan(QWidget* owner, const ToolWindowContext& context)
+    : TCalcWindow(owner, context, MortgageWindowSpec(),
+                  MakeCalcBinding(context, MortgageWindowSpec(),
+                                  LoanRecordMapOf<calvora::TbufMortgageLoan>(
+                                      context.latest.LastMortgageCalculation))) {}

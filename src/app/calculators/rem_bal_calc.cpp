@@ -19,8 +19,8 @@ CalcWindowSpec RemBalWindowSpec() {
     return desc;
 }
 
-TcalcRemBal::TcalcRemBal(QWidget* owner)
-    : TCalcWindow(owner, RemBalWindowSpec(),
-                  MakeCalcBinding(RemBalWindowSpec(), LoanRecordMapOf<TbufRemainingBalance>(
-                                                          App().latest.LastRemBalCalculation)),
-                  AppSettings(), App().masks) {}
+TcalcRemBal::TcalcRemBal(QWidget* owner, const ToolWindowContext& context)
+    : TCalcWindow(owner, context, RemBalWindowSpec(),
+                  MakeCalcBinding(context, RemBalWindowSpec(),
+                                  LoanRecordMapOf<TbufRemainingBalance>(
+                                      context.latest.LastRemBalCalculation))) {}

@@ -13,9 +13,10 @@
 #include <QVBoxLayout>
 
 TfrmFileDeleteFormSettings::TfrmFileDeleteFormSettings(calvora::TAppInfoXML& settings,
-                                                       QWidget* parent)
+                                                       UserPrompts& prompts, QWidget* parent)
     : QDialog(parent)
-    , m_settings(settings) {
+    , m_settings(settings)
+    , m_prompts(prompts) {
     setObjectName(QStringLiteral("frmFileDeleteFormSettings"));
     m_texts.add(this, &QWidget::setWindowTitle, QT_TR_NOOP("Reset Program Options"));
     HelpRouter::setTopic(this, kHelpTopicResetOptions);
@@ -40,7 +41,7 @@ TfrmFileDeleteFormSettings::TfrmFileDeleteFormSettings(calvora::TAppInfoXML& set
     connect(yes, &QPushButton::clicked, this, &TfrmFileDeleteFormSettings::accept);
     connect(no, &QPushButton::clicked, this, &TfrmFileDeleteFormSettings::reject);
     connect(help, &QPushButton::clicked, this,
-            [] { HelpRouter::instance().showTopic(kHelpTopicResetOptions); });
+            [this] { HelpRouter::requestTopic(this, kHelpTopicResetOptions); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     for (QPushButton* button : {yes, no, help})
@@ -61,7 +62,7 @@ void TfrmFileDeleteFormSettings::accept() {
     const std::string problem = calvora::ResetProgramOptions(m_settings);
     if (!problem.empty()) {
         std::cerr << "Calvora: reset refused: " << problem << '\n';
-        UserPrompts::current().fail(this, tr("Program Options failed to reset!"));
+        m_prompts.fail(this, tr("Program Options failed to reset!"));
         QDialog::reject();
         return;
     }

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+class UserPrompts;
+
 namespace calvora {
 class TAppInfoXML;
 }
@@ -17,7 +19,8 @@ class TfrmFileDeleteFormSettings : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TfrmFileDeleteFormSettings(calvora::TAppInfoXML& settings, QWidget* parent = nullptr);
+    TfrmFileDeleteFormSettings(calvora::TAppInfoXML& settings, UserPrompts& prompts,
+                               QWidget* parent = nullptr);
 
     // Yes: resets, reports a failure, closes (accepted only when the reset was done).
     void accept() override;
@@ -27,5 +30,6 @@ protected:
 
 private:
     calvora::TAppInfoXML& m_settings;
+    UserPrompts& m_prompts;
     TTextBindings m_texts{"TfrmFileDeleteFormSettings"};
 };

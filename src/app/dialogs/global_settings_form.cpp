@@ -27,7 +27,7 @@ QString Std(const std::string& text) {
 }
 
 TqvNumEdit* RateEdit(const QString& name, const calvora::TMasks* masks, QWidget* parent) {
-    auto* edit = new TqvNumEdit(parent);
+    auto* edit = new TqvNumEdit(parent, masks);
     edit->setObjectName(name);
     // Two integer digits and four decimals, as the calculators' rates.
     ApplyFieldFormat(*edit, CalcFormat::Rate, 2, masks);
@@ -36,9 +36,11 @@ TqvNumEdit* RateEdit(const QString& name, const calvora::TMasks* masks, QWidget*
 
 } // namespace
 
-TfrmGlobalSettings::TfrmGlobalSettings(calvora::TAppInfoXML& settings, IFolderPicker& folders,
-                                       const calvora::TMasks* masks, QWidget* parent)
+TfrmGlobalSettings::TfrmGlobalSettings(calvora::TAppInfoXML& settings, UserPrompts& prompts,
+                                       IFolderPicker& folders, const calvora::TMasks* masks,
+                                       QWidget* parent)
     : QDialog(parent)
+    , m_prompts(prompts)
     , m_buffer(settings)
     , m_folders(folders) {
     setObjectName(QStringLiteral("frmGlobalSettings"));
@@ -108,7 +110,7 @@ TfrmGlobalSettings::TfrmGlobalSettings(calvora::TAppInfoXML& settings, IFolderPi
     connect(ok, &QPushButton::clicked, this, &TfrmGlobalSettings::accept);
     connect(cancel, &QPushButton::clicked, this, &TfrmGlobalSettings::reject);
     connect(help, &QPushButton::clicked, this,
-            [] { HelpRouter::instance().showTopic(kHelpTopicGlobalOptions); });
+            [this] { HelpRouter::requestTopic(this, kHelpTopicGlobalOptions); });
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {m_defaults, ok, cancel, help})
         buttons->addWidget(button);
@@ -172,6 +174,6 @@ void TfrmGlobalSettings::changeEvent(QEvent* event) {
 void TfrmGlobalSettings::accept() {
     collectValues();
     calvora::TAppInfoXML& settings = m_buffer.Settings();
-    StoreSettings(this, settings, [&] { m_buffer.Store(); });
+    StoreSettings(this, m_prompts, settings, [&] { m_buffer.Store(); });
     QDialog::accept();
 }

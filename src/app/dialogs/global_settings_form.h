@@ -12,6 +12,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class TqvNumEdit;
+class UserPrompts;
 
 namespace calvora {
 class TAppInfoXML;
@@ -29,7 +30,7 @@ class TfrmGlobalSettings : public QDialog {
 public:
     static constexpr int kChoiceCount = 6;
 
-    TfrmGlobalSettings(calvora::TAppInfoXML& settings, IFolderPicker& folders,
+    TfrmGlobalSettings(calvora::TAppInfoXML& settings, UserPrompts& prompts, IFolderPicker& folders,
                        const calvora::TMasks* masks, QWidget* parent = nullptr);
 
     TqvNumEdit* rateEdit() const { return m_rate; }
@@ -55,6 +56,7 @@ private:
     void showValues();
     void collectValues();
 
+    UserPrompts& m_prompts;
     calvora::TbufGlobalSettings m_buffer;
     IFolderPicker& m_folders;
     TTextBindings m_texts{"TfrmGlobalSettings"};

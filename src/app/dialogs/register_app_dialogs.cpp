@@ -14,30 +14,32 @@
 
 namespace {
 
-std::string DateMask(const calvora::TAppInfoXML& settings) {
-    if (App().masks != nullptr)
-        return App().masks->DateMask();
-    return calvora::TMasks::BuildDateMask(settings.Regional().ShortDateFormat);
+std::string DateMask(const AppContext& context) {
+    if (context.masks != nullptr)
+        return context.masks->DateMask();
+    return calvora::TMasks::BuildDateMask(context.settingsStore().Regional().ShortDateFormat);
 }
 
-bool RunGlobalOptions(QWidget* parent) {
+bool RunGlobalOptions(QWidget* parent, AppContext& context) {
     TDesktopFolderPicker folders;
-    TfrmGlobalSettings dialog(AppSettings(), folders, App().masks, parent);
+    TfrmGlobalSettings dialog(context.settingsStore(), context.userPrompts(), folders,
+                              context.masks, parent);
     return RunWindowModal(dialog);
 }
 
-bool RunStartDate(QWidget* parent) {
-    calvora::TAppInfoXML& settings = AppSettings();
-    TfrmStartDateSettings dialog(settings, {}, DateMask(settings), parent);
+bool RunStartDate(QWidget* parent, AppContext& context) {
+    TfrmStartDateSettings dialog(
+        context.settingsStore(), context.userPrompts(), [&context] { return context.today(); },
+        DateMask(context), parent);
     return RunWindowModal(dialog);
 }
 
-bool RunResetOptions(QWidget* parent) {
-    TfrmFileDeleteFormSettings dialog(AppSettings(), parent);
+bool RunResetOptions(QWidget* parent, AppContext& context) {
+    TfrmFileDeleteFormSettings dialog(context.settingsStore(), context.userPrompts(), parent);
     return RunWindowModal(dialog);
 }
 
-bool RunTips(QWidget* parent) {
+bool RunTips(QWidget* parent, AppContext&) {
     // Shown at every start: the check box is shown ticked and cannot be changed.
     TKTTipDialog tips;
     tips.ShowAtStartup = true;
@@ -46,8 +48,8 @@ bool RunTips(QWidget* parent) {
     return true;
 }
 
-bool RunAbout(QWidget* parent) {
-    const calvora::TAppInfoXML& settings = AppSettings();
+bool RunAbout(QWidget* parent, AppContext& context) {
+    const calvora::TAppInfoXML& settings = context.settingsStore();
     const calvora::TAppInfoFields& fields = settings.Fields();
     const TLiveSystemFacts facts(QString::fromStdString(fields.UserName),
                                  QString::fromStdString(fields.Organization),
@@ -58,10 +60,10 @@ bool RunAbout(QWidget* parent) {
 
 } // namespace
 
-void RegisterAppDialogs() {
-    AppDialogRegistry::add(AppDialog::GlobalOptions, &RunGlobalOptions);
-    AppDialogRegistry::add(AppDialog::AssumedStartDate, &RunStartDate);
-    AppDialogRegistry::add(AppDialog::ResetOptions, &RunResetOptions);
-    AppDialogRegistry::add(AppDialog::Tips, &RunTips);
-    AppDialogRegistry::add(AppDialog::About, &RunAbout);
+void RegisterAppDialogs(AppDialogRegistry& dialogs) {
+    dialogs.add(AppDialog::GlobalOptions, &RunGlobalOptions);
+    dialogs.add(AppDialog::AssumedStartDate, &RunStartDate);
+    dialogs.add(AppDialog::ResetOptions, &RunResetOptions);
+    dialogs.add(AppDialog::Tips, &RunTips);
+    dialogs.add(AppDialog::About, &RunAbout);
 }

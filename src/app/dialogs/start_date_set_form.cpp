@@ -16,10 +16,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TfrmStartDateSettings::TfrmStartDateSettings(calvora::TAppInfoXML& settings,
-                                             calvora::TbufStartDateSettings::TClock today,
-                                             const std::string& dateMask, QWidget* parent)
+TfrmStartDateSettings::TfrmStartDateSettings(calvora::TAppInfoXML& settings, UserPrompts& prompts,
+                                             calvora::TClock today, const std::string& dateMask,
+                                             QWidget* parent)
     : QDialog(parent)
+    , m_prompts(prompts)
     , m_buffer(settings, std::move(today)) {
     setObjectName(QStringLiteral("frmStartDateSettings"));
     m_texts.add(this, &QWidget::setWindowTitle, QT_TR_NOOP("Start Date Setting"));
@@ -59,7 +60,7 @@ TfrmStartDateSettings::TfrmStartDateSettings(calvora::TAppInfoXML& settings,
     connect(ok, &QPushButton::clicked, this, &TfrmStartDateSettings::accept);
     connect(cancel, &QPushButton::clicked, this, &TfrmStartDateSettings::reject);
     connect(help, &QPushButton::clicked, this,
-            [] { HelpRouter::instance().showTopic(kHelpTopicStartDate); });
+            [this] { HelpRouter::requestTopic(this, kHelpTopicStartDate); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     for (QPushButton* button : {ok, cancel, help})
@@ -116,7 +117,7 @@ void TfrmStartDateSettings::collect() {
 void TfrmStartDateSettings::apply(bool accepted) {
     collect();
     calvora::TAppInfoXML& settings = m_buffer.Settings();
-    StoreSettings(this, settings, [&] {
+    StoreSettings(this, m_prompts, settings, [&] {
         if (accepted)
             m_buffer.Accept();
         else

@@ -9,6 +9,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QRadioButton;
+class UserPrompts;
 
 inline constexpr int kHelpTopicStartDate = 5580;
 
@@ -19,8 +20,8 @@ class TfrmStartDateSettings : public QDialog {
     Q_OBJECT
 
 public:
-    TfrmStartDateSettings(calvora::TAppInfoXML& settings,
-                          calvora::TbufStartDateSettings::TClock today, const std::string& dateMask,
+    TfrmStartDateSettings(calvora::TAppInfoXML& settings, UserPrompts& prompts,
+                          calvora::TClock today, const std::string& dateMask,
                           QWidget* parent = nullptr);
 
     QRadioButton* fixedDateButton() const { return m_fixed; }
@@ -42,6 +43,7 @@ private:
     void collect();
     void apply(bool accepted);
 
+    UserPrompts& m_prompts;
     calvora::TbufStartDateSettings m_buffer;
     TTextBindings m_texts{"TfrmStartDateSettings"};
     QRadioButton* m_fixed = nullptr;

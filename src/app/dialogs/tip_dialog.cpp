@@ -63,9 +63,9 @@ TKTTipDialogFm::TKTTipDialogFm(QWidget* parent)
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_next, &QPushButton::clicked, this, &TKTTipDialogFm::nextTip);
     connect(m_help, &QPushButton::clicked, this,
-            [this] { HelpRouter::instance().showTopic(m_helpContext); });
+            [this] { HelpRouter::requestTopic(this, m_helpContext); });
     connect(m_moreTips, &QPushButton::clicked, this,
-            [this] { HelpRouter::instance().showTopic(m_moreTipsContext); });
+            [this] { HelpRouter::requestTopic(this, m_moreTipsContext); });
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_startup);
     buttons->addStretch(1);

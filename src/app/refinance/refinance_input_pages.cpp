@@ -81,7 +81,7 @@ TRefinanceInputPage::TRefinanceInputPage(std::vector<std::string> Rec::*labels,
             connect(name, &QLineEdit::textEdited, this, [this] { emit edited(); });
             control = name;
         } else {
-            auto* edit = new TqvNumEdit(box);
+            auto* edit = new TqvNumEdit(box, masks);
             ApplyFieldFormat(*edit, FormatOf(field.kind), field.digits, masks);
             edit->setAcceptNegatives(false);
             edit->setMinimumWidth(170);

@@ -62,7 +62,7 @@ TRefinanceOptionsPage::TRefinanceOptionsPage(const calvora::TMasks* masks, QWidg
     auto* form = new QFormLayout(m_local);
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto rate = [&](const char* name) {
-        auto* edit = new TqvNumEdit(m_local);
+        auto* edit = new TqvNumEdit(m_local, masks);
         edit->setObjectName(QString::fromLatin1(name));
         ApplyFieldFormat(*edit, CalcFormat::Rate, 2, masks);
         edit->setAcceptNegatives(false);

@@ -7,6 +7,7 @@
 #include "app/refinance/refinance_results_page.h"
 #include "app/shell/app_context.h"
 #include "app/shell/help_router.h"
+#include "app/shell/latest_calculations.h"
 #include "app/shell/settings_writes.h"
 #include "app/shell/skin_engine.h"
 #include "app/shell/tool_window_places.h"
@@ -47,15 +48,11 @@ constexpr const char* kPageJumps[] = {QT_TRANSLATE_NOOP("TadvRefinance", "Genera
 
 } // namespace
 
-TadvRefinance::TadvRefinance(QWidget* owner)
-    : TadvRefinance(owner, AppSettings(), App().masks) {}
-
-TadvRefinance::TadvRefinance(QWidget* owner, calvora::TAppInfoXML& settings,
-                             const calvora::TMasks* masks)
-    : TToolWindow(owner)
-    , m_settings(settings)
-    , m_masks(masks)
-    , m_buffer(settings)
+TadvRefinance::TadvRefinance(QWidget* owner, const ToolWindowContext& context)
+    : TToolWindow(owner, context)
+    , m_settings(context.app.settingsStore())
+    , m_masks(context.app.masks)
+    , m_buffer(m_settings)
     , m_title(tr("Refinance Adviser")) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -63,10 +60,10 @@ TadvRefinance::TadvRefinance(QWidget* owner, calvora::TAppInfoXML& settings,
 
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("pgcRefinance"));
-    m_inputs = {new TRefinanceGeneralPage(masks), new TRefinanceCurrentPage(masks),
-                new TRefinancePossiblePage(masks)};
+    m_inputs = {new TRefinanceGeneralPage(m_masks), new TRefinanceCurrentPage(m_masks),
+                new TRefinancePossiblePage(m_masks)};
     m_results = new TRefinanceResultsPage;
-    m_optionsPage = new TRefinanceOptionsPage(masks);
+    m_optionsPage = new TRefinanceOptionsPage(m_masks);
     QWidget* pageWidgets[] = {m_inputs[0], m_inputs[1], m_inputs[2], m_results, m_optionsPage};
     for (int i = 0; i < kPageCount; ++i)
         m_pages->addTab(pageWidgets[i], tr(kPageNames[i]));
@@ -88,13 +85,13 @@ TadvRefinance::TadvRefinance(QWidget* owner, calvora::TAppInfoXML& settings,
     resize(kDesignSize);
     setMinimumHeight(kMinimumHeight);
     setAcceptDrops(true);
-    StoreSettings(this, m_settings, [this] { m_buffer.CountRun(); });
-    m_results->setSkinned(App().skins != nullptr && App().skins->isActive());
+    StoreSettings(this, app().userPrompts(), m_settings, [this] { m_buffer.CountRun(); });
+    m_results->setSkinned(app().skins != nullptr && app().skins->isActive());
     pageChanged(GeneralPage);
 }
 
 TadvRefinance::~TadvRefinance() {
-    App().latest.LastRefinanceCalculation.Release(m_buffer.Transfer());
+    latest().LastRefinanceCalculation.Release(m_buffer.Transfer());
 }
 
 void TadvRefinance::setupWindow(const ToolWindowSetup& setup) {
@@ -289,7 +286,7 @@ bool TadvRefinance::guarded(const std::function<void()>& action) {
         return true;
     } catch (const std::exception& error) {
         QApplication::restoreOverrideCursor();
-        UserPrompts::current().fail(this, UiText(QString::fromUtf8(error.what())));
+        app().userPrompts().fail(this, UiText(QString::fromUtf8(error.what())));
         return false;
     }
 }
@@ -316,7 +313,7 @@ bool TadvRefinance::sendValues() {
     for (std::size_t i = 0; i < m_inputs.size(); ++i) {
         if (QWidget* tooLarge = m_inputs[i]->readValues(m_values)) {
             m_pages->setCurrentIndex(static_cast<int>(i));
-            UserPrompts::current().fail(this, tr("Value is not within required range"));
+            app().userPrompts().fail(this, tr("Value is not within required range"));
             tooLarge->setFocus();
             return false;
         }
@@ -337,7 +334,7 @@ void TadvRefinance::calc() {
     }
     QApplication::restoreOverrideCursor();
     showValues();
-    App().latest.LastRefinanceCalculation.Set(m_buffer.Transfer());
+    latest().LastRefinanceCalculation.Set(m_buffer.Transfer());
     m_pages->setCurrentIndex(ResultsPage);
 }
 
@@ -391,7 +388,7 @@ void TadvRefinance::showOptions() {
 void TadvRefinance::storeOptions() {
     m_optionsPage->readOptions(m_options);
     m_buffer.SetOptions(m_options);
-    StoreSettings(this, m_settings, [this] { m_buffer.SaveOptions(); });
+    StoreSettings(this, app().userPrompts(), m_settings, [this] { m_buffer.SaveOptions(); });
 }
 
 // ---- keys and help ---------------------------------------------------------------------------
@@ -405,5 +402,5 @@ void TadvRefinance::keyPressEvent(QKeyEvent* event) {
 }
 
 void TadvRefinance::showHelp() {
-    HelpRouter::instance().showTopic(m_pages->currentIndex() == OptionsPage ? 301 : 94);
+    HelpRouter::requestTopic(this, m_pages->currentIndex() == OptionsPage ? 301 : 94);
 }

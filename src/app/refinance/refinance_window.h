@@ -34,8 +34,8 @@ public:
     enum Page { GeneralPage = 0, CurrentPage, PossiblePage, ResultsPage, OptionsPage };
     static constexpr int kPageCount = 5;
 
-    explicit TadvRefinance(QWidget* owner);
-    TadvRefinance(QWidget* owner, calvora::TAppInfoXML& settings, const calvora::TMasks* masks);
+    // Works with the settings store, masks, prompts and output of the context.
+    TadvRefinance(QWidget* owner, const ToolWindowContext& context);
     ~TadvRefinance() override;
 
     void setupWindow(const ToolWindowSetup& setup) override;

@@ -4,6 +4,7 @@
 #include "app/refinance/refinance_input_pages.h"
 #include "app/refinance/refinance_window.h"
 #include "app/shell/app_context.h"
+#include "app/shell/latest_calculations.h"
 #include "app/shell/settings_writes.h"
 #include "app/shell/tool_window_places.h"
 #include "app/shell/user_prompts.h"
@@ -30,21 +31,23 @@ std::filesystem::path PathOf(const QString& name) {
 // The desktop program's clipboard and print preview for the buffer's copy and print.
 class WindowOutput : public calvora::ICalcClipboard, public calvora::ICalcReportOutput {
 public:
-    explicit WindowOutput(QWidget* window)
-        : m_window(window) {}
+    WindowOutput(QWidget* window, CalcWindowOutput& output)
+        : m_window(window)
+        , m_output(output) {}
 
     void SetText(const std::string& text) override {
-        CalcWindowOutput::current().copyText(QString::fromStdString(text));
+        m_output.copyText(QString::fromStdString(text));
     }
     void PrintReport(const std::vector<calvora::TReportPage>& pages,
                      const calvora::TReportPrinterConfig& config, const std::string& printerName,
                      const std::string&) override {
-        CalcWindowOutput::current().printReport(
-            m_window, pages, config, QString::fromStdString(printerName), m_window->windowTitle());
+        m_output.printReport(m_window, pages, config, QString::fromStdString(printerName),
+                             m_window->windowTitle());
     }
 
 private:
     QWidget* m_window;
+    CalcWindowOutput& m_output;
 };
 
 } // namespace
@@ -71,17 +74,16 @@ void TadvRefinance::openOnFirstShow() {
 
     const QString pending = m_pendingFile;
     m_pendingFile.clear();
-    const bool quick = pending.isEmpty() &&
-                       App().latest.LastRefinanceCalculation.Get() == nullptr &&
+    const bool quick = pending.isEmpty() && latest().LastRefinanceCalculation.Get() == nullptr &&
                        m_buffer.Options().LastEntered && QFileInfo::exists(quickFile());
-    calvora::OpenRefinanceValues(m_buffer, App().latest.LastRefinanceCalculation,
+    calvora::OpenRefinanceValues(m_buffer, latest().LastRefinanceCalculation,
                                  quick ? PathOf(quickFile()) : std::filesystem::path());
     showOptions();
     showValues();
     if (quick && m_buffer.HasCalculation()) {
         // The quick file is listed but not kept as the current file.
         rememberRecentFile(quickFile());
-        App().latest.LastRefinanceCalculation.Set(m_buffer.Transfer());
+        latest().LastRefinanceCalculation.Set(m_buffer.Transfer());
     }
     // A file named on the command line or dropped always opens, whatever the options.
     if (!pending.isEmpty())
@@ -108,8 +110,8 @@ bool TadvRefinance::openFile(const QString& path) {
         const QString reason = QString::fromStdString(m_buffer.LastProblem());
         if (!reason.isEmpty() && reason != message)
             message += QStringLiteral("\n\n") + reason;
-        UserPrompts::current().fail(this, message + QStringLiteral("\n\n") +
-                                              QDir::toNativeSeparators(path));
+        app().userPrompts().fail(this,
+                                 message + QStringLiteral("\n\n") + QDir::toNativeSeparators(path));
         return false;
     }
     m_currentFile = path;
@@ -120,7 +122,7 @@ bool TadvRefinance::openFile(const QString& path) {
     QApplication::restoreOverrideCursor();
     showValues();
     if (calculated)
-        App().latest.LastRefinanceCalculation.Set(m_buffer.Transfer());
+        latest().LastRefinanceCalculation.Set(m_buffer.Transfer());
     m_modified = false;
     return true;
 }
@@ -130,7 +132,7 @@ bool TadvRefinance::openFile(const QString& path) {
 bool TadvRefinance::askToSave() {
     if (!m_modified)
         return true;
-    const QMessageBox::StandardButton answer = UserPrompts::current().choose(
+    const QMessageBox::StandardButton answer = app().userPrompts().choose(
         this, tr("Do you want to save changes?"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
     if (answer == QMessageBox::No)
@@ -152,7 +154,7 @@ void TadvRefinance::openNamedFile(const QString& path) {
     if (!askToSave())
         return;
     if (!QFileInfo::exists(path)) {
-        UserPrompts::current().inform(this, tr("Invalid file or file not found."));
+        app().userPrompts().inform(this, tr("Invalid file or file not found."));
         return;
     }
     openFile(path);
@@ -189,8 +191,8 @@ bool TadvRefinance::writeFile(const QString& name) {
     QApplication::restoreOverrideCursor();
     if (!saved) {
         // The caption, the current file, the recent files and the modified flag stay.
-        UserPrompts::current().warn(this, tr("This file was not saved.") + QStringLiteral("\n\n") +
-                                              QString::fromStdString(m_buffer.LastProblem()));
+        app().userPrompts().warn(this, tr("This file was not saved.") + QStringLiteral("\n\n") +
+                                           QString::fromStdString(m_buffer.LastProblem()));
         return false;
     }
     m_currentFile = name;
@@ -201,7 +203,8 @@ bool TadvRefinance::writeFile(const QString& name) {
 }
 
 void TadvRefinance::rememberRecentFile(const QString& path) {
-    StoreSettings(this, m_settings, [&] { m_buffer.AddRecentFile(path.toStdString()); });
+    StoreSettings(this, app().userPrompts(), m_settings,
+                  [&] { m_buffer.AddRecentFile(path.toStdString()); });
     m_recent->show(m_buffer.RecentFiles());
 }
 
@@ -222,7 +225,7 @@ void TadvRefinance::dropEvent(QDropEvent* event) {
 void TadvRefinance::print() {
     if (!sendValues())
         return;
-    WindowOutput output(this);
+    WindowOutput output(this, app().windowOutput());
     // A narrative of older values is recalculated before it is printed.
     guarded([&] { m_buffer.Print(output); });
     showResults();
@@ -231,7 +234,7 @@ void TadvRefinance::print() {
 void TadvRefinance::copy() {
     if (!sendValues())
         return;
-    WindowOutput output(this);
+    WindowOutput output(this, app().windowOutput());
     guarded([&] { m_buffer.CopyToClipboard(output); });
     showResults();
 }
@@ -270,7 +273,7 @@ void TadvRefinance::closeEvent(QCloseEvent* event) {
     }
     if (m_pages->currentIndex() == OptionsPage)
         storeOptions();
-    StoreSettings(this, m_settings, [this] {
+    StoreSettings(this, app().userPrompts(), m_settings, [this] {
         if (m_buffer.Options().LastEntered)
             m_buffer.SaveLastEntered();
         if (setup().savePositions)
@@ -278,6 +281,6 @@ void TadvRefinance::closeEvent(QCloseEvent* event) {
                                        std::to_string(copyNumber()),
                                    BoundsToStore(*this));
     });
-    App().latest.LastRefinanceCalculation.Release(m_buffer.Transfer());
+    latest().LastRefinanceCalculation.Release(m_buffer.Transfer());
     TToolWindow::closeEvent(event);
 }

@@ -1,60 +1,52 @@
 #pragma once
 
-#include "calculators/calc_buffer_services.h"
+#include "app/shell/app_dialogs.h"
+#include "app/shell/desktop_links.h"
+#include "app/shell/tool_window.h"
+#include "finance/clock.h"
 
+class CalcWindowOutput;
+class QString;
 class TAppLanguage;
 class TSkinEngine;
+class UserPrompts;
 
 namespace calvora {
 class TAppInfoXML;
 class TMasks;
-struct TcalcLoanTransferRec;
-struct TcalcInterestTransferClass;
-struct TcalcAccPmtTransferRec;
-struct TcalcBallPmtTransferRec;
-struct TcalcRemBalTransferRec;
-struct TPurchaseLoanTransfer;
-struct TcalcAmortSimpleTransferRec;
-struct TAdvRefinTransferClass;
 } // namespace calvora
 
-// The values of the window of each kind that calculated last; a newly opened window of that
-// kind starts from them. Each window sets its kind's entry after a calculation and releases
-// it when its buffer goes.
-struct LatestCalculations {
-    calvora::TLatestCalculation<calvora::TcalcLoanTransferRec> LastLoanCalculation;
-    calvora::TLatestCalculation<calvora::TcalcInterestTransferClass> LastInterestCalculation;
-    calvora::TLatestCalculation<calvora::TcalcAccPmtTransferRec> LastAccPmtCalculation;
-    calvora::TLatestCalculation<calvora::TcalcBallPmtTransferRec> LastBallPmtCalculation;
-    calvora::TLatestCalculation<calvora::TcalcRemBalTransferRec> LastRemBalCalculation;
-    calvora::TLatestCalculation<calvora::TPurchaseLoanTransfer> LastAutomobileCalculation;
-    calvora::TLatestCalculation<calvora::TPurchaseLoanTransfer> LastMortgageCalculation;
-    calvora::TLatestCalculation<calvora::TcalcAmortSimpleTransferRec> LastAmortCalculation;
-    calvora::TLatestCalculation<calvora::TAdvRefinTransferClass> LastRefinanceCalculation;
-};
-
-// What every window of the running program shares: the settings store, the regional masks,
-// the interface language, the skin engine (made by the program entry before any window and released
-// after the last) and the latest calculation of each kind. Assigning a fresh context, as tests do
-// between cases, also forgets the latest calculations.
+// What the windows of a run work with, made by the program entry (or a test) before the
+// main window and handed down to every window and dialog: the settings store, the regional
+// masks, the skin engine, the interface language, where messages, reports and links go,
+// the clock, and the tool windows and dialogs the menus open. (Help requests go through the
+// application to the help router installed on it.) Pointers left null fall back to
+// the standard behaviour, as the accessors say.
 struct AppContext {
-    AppContext() = default;
-    AppContext(calvora::TAppInfoXML* settings, const calvora::TMasks* masks, TSkinEngine* skins)
-        : settings(settings)
-        , masks(masks)
-        , skins(skins) {}
-
     calvora::TAppInfoXML* settings = nullptr;
     const calvora::TMasks* masks = nullptr;
     TSkinEngine* skins = nullptr;
-    // The interface language; without one the Language menu only stores the choice.
+    // Without a language the Language menu only stores the choice.
     TAppLanguage* language = nullptr;
-    LatestCalculations latest;
+    UserPrompts* prompts = nullptr;
+    CalcWindowOutput* output = nullptr;
+    // What opens web pages and mail links; empty takes the desktop's.
+    DesktopLinkOpener openLink;
+    // Today's date; empty takes the system clock.
+    calvora::TClock clock;
+    ToolWindowRegistry windows;
+    AppDialogRegistry dialogs;
+
+    // The settings store; a window made without one is a programming error
+    // (std::logic_error).
+    calvora::TAppInfoXML& settingsStore() const;
+    // The message boxes, unless prompts are given.
+    UserPrompts& userPrompts() const;
+    // The print preview and the system clipboard, unless an output is given.
+    CalcWindowOutput& windowOutput() const;
+    calvora::TDateTime today() const;
+    // A clock that reads today() of this context (which must outlive it).
+    calvora::TClock todayClock() const {
+        return [this] { return today(); };
+    }
 };
-
-// The objects in use (null members before start-up and in tests that set none).
-AppContext& App();
-
-// The settings store in use; a window made before the store exists is a programming error
-// (std::logic_error).
-calvora::TAppInfoXML& AppSettings();

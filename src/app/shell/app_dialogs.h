@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
 class QWidget;
+struct AppContext;
 
 // Modal dialogs the main window's menus open that live in their own windows' files.
 // Each registers a runner at start; a menu item whose dialog is not registered is disabled.
@@ -16,17 +18,21 @@ enum class AppDialog {
 inline constexpr int kAppDialogCount = 5;
 
 // Shows the dialog modally over `parent`; true when it closed with OK.
-using AppDialogRunner = std::function<bool(QWidget* parent)>;
+using AppDialogRunner = std::function<bool(QWidget* parent, AppContext& context)>;
 
+// The runner of each dialog of a run (part of its context).
 class AppDialogRegistry {
 public:
-    static void add(AppDialog dialog, AppDialogRunner runner);
-    static void remove(AppDialog dialog);
-    static bool has(AppDialog dialog);
+    void add(AppDialog dialog, AppDialogRunner runner);
+    void remove(AppDialog dialog);
+    bool has(AppDialog dialog) const;
     // Runs the dialog; false when none is registered.
-    static bool run(AppDialog dialog, QWidget* parent);
+    bool run(AppDialog dialog, QWidget* parent, AppContext& context) const;
+
+private:
+    std::array<AppDialogRunner, kAppDialogCount> m_runners;
 };
 
 // Registers the global options, assumed start date, reset, tips and About dialogs
 // (app/dialogs/); called with the tool windows' registration.
-void RegisterAppDialogs();
+void RegisterAppDialogs(AppDialogRegistry& dialogs);

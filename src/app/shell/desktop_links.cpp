@@ -14,25 +14,16 @@ constexpr const char* kNoBrowser = QT_TRANSLATE_NOOP(
 constexpr const char* kNoMailProgram = QT_TRANSLATE_NOOP(
     "DesktopLinks", "No e-mail program could be started. The address is now on the clipboard:");
 
-std::function<bool(const QUrl&)>& Opener() {
-    static std::function<bool(const QUrl&)> opener;
-    return opener;
-}
-
 } // namespace
 
-bool OpenDesktopLink(QWidget* parent, const QUrl& link, const QString& shown,
-                     DesktopLinkKind kind) {
-    const bool opened = Opener() ? Opener()(link) : QDesktopServices::openUrl(link);
+bool OpenDesktopLink(QWidget* parent, const QUrl& link, const QString& shown, DesktopLinkKind kind,
+                     UserPrompts& prompts, const DesktopLinkOpener& opener) {
+    const bool opened = opener ? opener(link) : QDesktopServices::openUrl(link);
     if (opened)
         return true;
     QGuiApplication::clipboard()->setText(shown);
     const char* text = kind == DesktopLinkKind::WebPage ? kNoBrowser : kNoMailProgram;
-    UserPrompts::current().inform(parent, QCoreApplication::translate("DesktopLinks", text) +
-                                              QStringLiteral("\r\n\r\n") + shown);
+    prompts.inform(parent, QCoreApplication::translate("DesktopLinks", text) +
+                               QStringLiteral("\r\n\r\n") + shown);
     return false;
-}
-
-void SetDesktopLinkOpener(std::function<bool(const QUrl&)> opener) {
-    Opener() = std::move(opener);
 }

@@ -10,11 +10,28 @@ namespace {
 
 constexpr const char* kTopicProperty = "calvoraHelpTopic";
 
+// A help request on its way through the application to the installed router.
+class HelpRequestEvent : public QEvent {
+public:
+    explicit HelpRequestEvent(HelpRouter::Request request)
+        : QEvent(eventType())
+        , m_request(std::move(request)) {}
+
+    static QEvent::Type eventType() {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+    const HelpRouter::Request& helpRequest() const { return m_request; }
+
+private:
+    HelpRouter::Request m_request;
+};
+
 } // namespace
 
-HelpRouter& HelpRouter::instance() {
-    static HelpRouter router;
-    return router;
+void HelpRouter::request(QObject* from, const Request& request) {
+    HelpRequestEvent event(request);
+    QCoreApplication::sendEvent(from != nullptr ? from : QCoreApplication::instance(), &event);
 }
 
 void HelpRouter::installOn(QObject* application) {
@@ -93,6 +110,10 @@ void HelpRouter::helpForFocus() {
 }
 
 bool HelpRouter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == HelpRequestEvent::eventType()) {
+        dispatch(static_cast<HelpRequestEvent*>(event)->helpRequest());
+        return true;
+    }
     // Only the key press that reaches a widget counts, not its copies on the way up.
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         const auto* key = static_cast<QKeyEvent*>(event);

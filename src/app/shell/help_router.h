@@ -14,9 +14,11 @@ inline constexpr int kHelpTopicHelpOnHelp = 98;
 inline constexpr int kHelpTopicPrinterSetup = 344;
 inline constexpr int kHelpTopicSkins = 3010;
 
-// The one handler of every help request of the program: F1 on a control, Help buttons and
-// the Help menu. F1 asks for the topic of the focused control or of its nearest parent that
-// has one. Requests go to the help viewer unless a test installs its own handler.
+// The handler of every help request of a run, installed on the application by the program
+// entry: F1 on a control, Help buttons and the Help menu. F1 asks for the topic of the
+// focused control or of its nearest parent that has one; a button or menu item sends its
+// request through the application with `request`, so a window needs no reference to the
+// router. Requests go to the help viewer unless a test sets its own handler.
 class HelpRouter : public QObject {
     Q_OBJECT
 
@@ -29,10 +31,16 @@ public:
     };
     using Handler = std::function<void(const Request&)>;
 
-    static HelpRouter& instance();
+    HelpRouter() = default;
 
-    // Catches F1 for the whole application.
+    // Catches F1 and the requests of `request` for the whole application.
     void installOn(QObject* application);
+    // Asks the router installed on the application for help on behalf of `from`; nothing
+    // happens when none is installed.
+    static void request(QObject* from, const Request& request);
+    static void requestTopic(QObject* from, int topic) {
+        request(from, {Command::Topic, topic, {}});
+    }
     // Replaces where requests go; an empty handler puts the help viewer back.
     void setHandler(Handler handler);
 
@@ -53,7 +61,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    HelpRouter() = default;
     void dispatch(const Request& request);
 
     Handler m_handler;

@@ -1,5 +1,5 @@
-// The desktop program's entry: the process-wide settings, masks and skin engine, the help
-// handler, then the run.
+// The desktop program's entry: the settings, masks, skin engine, prompts and help router of
+// the run, gathered in the context every window is given, then the run.
 #include "app/shell/app_context.h"
 #include "app/shell/app_dialogs.h"
 #include "app/shell/app_language.h"
@@ -42,7 +42,8 @@ int main(int argc, char* argv[]) {
 
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
-    const StartupPrompts prompts(arguments, std::cerr);
+    UserPrompts messageBoxes;
+    const StartupPrompts prompts(arguments, std::cerr, messageBoxes);
 
     calvora::TPosixRegionalSettings regional;
     calvora::TPasswdSystemOwner owner;
@@ -62,9 +63,9 @@ int main(int argc, char* argv[]) {
 
     std::unique_ptr<calvora::TAppInfoXML> settings;
     try {
-        settings = OpenSettings(environment);
+        settings = OpenSettings(environment, prompts.prompts());
     } catch (const std::exception& error) {
-        UserPrompts::current().fail(nullptr, QString::fromUtf8(error.what()));
+        prompts.prompts().fail(nullptr, QString::fromUtf8(error.what()));
         return 1;
     }
     const calvora::TMasks masks(regional);
@@ -80,26 +81,30 @@ int main(int argc, char* argv[]) {
         SetSkinFaceColor(skins.faceColor());
     });
     colorScheme.startWatching();
-    App() = AppContext{settings.get(), &masks, &skins};
+    HelpRouter help;
+    help.installOn(&app);
+
+    AppContext context;
+    context.settings = settings.get();
+    context.masks = &masks;
+    context.skins = &skins;
+    context.language = &language;
+    context.prompts = &prompts.prompts();
+    RegisterToolWindows(context.windows);
+    RegisterAppDialogs(context.dialogs);
     // A language the user chose in Preferences > Language wins over the system's.
-    App().language = &language;
     if (const QString choice = TAppLanguage::storedChoice(*settings); !choice.isEmpty())
         language.apply(choice);
-
-    HelpRouter::instance().installOn(&app);
-    RegisterToolWindows();
-    RegisterAppDialogs();
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen != nullptr ? screen->geometry().size() : QSize(1024, 768);
 
     int code = 1;
     try {
-        code = RunCalvora(arguments, *settings, skins, screenSize, &instance);
+        code = RunCalvora(arguments, context, screenSize, &instance);
     } catch (const std::exception& error) {
-        UserPrompts::current().fail(nullptr, QString::fromUtf8(error.what()));
+        context.userPrompts().fail(nullptr, QString::fromUtf8(error.what()));
     }
-    HelpRouter::instance().quit();
-    App() = AppContext{};
+    help.quit();
     return code;
 }

@@ -18,6 +18,8 @@
 #include "persistence/app_info_fields.h"
 #include "persistence/app_info_xml.h"
 
+#include <stdexcept>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -57,6 +59,12 @@ constexpr const char* kProductHomepage = "https://www.brindlemoor.example/calvor
 constexpr const char* kSupportForum = "https://forum.brindlemoor.example/";
 constexpr const char* kSupportAddress = "support@brindlemoor.example";
 constexpr const char* kWhatsNewAddress = "whatsnew@brindlemoor.example";
+
+TSkinEngine& SkinsOf(const AppContext& context) {
+    if (context.skins == nullptr)
+        throw std::logic_error("the main window was made without a skin engine");
+    return *context.skins;
+}
 // The program's version, written once in the settings layer.
 QString Version() {
     return QString::fromLatin1(calvora::kProgramVersion.data(),
@@ -151,11 +159,11 @@ MainWindowBounds MainWindowStartBounds(const TAppInfoXML& settings, bool restore
     return {QRect(stored.Left, stored.Top, stored.Width, stored.Height), kDesignHeight};
 }
 
-TfrmCalvoraMain::TfrmCalvoraMain(TAppInfoXML& settings, TSkinEngine& skins, QSize screen,
-                                 QWidget* parent)
+TfrmCalvoraMain::TfrmCalvoraMain(AppContext& context, QSize screen, QWidget* parent)
     : QMainWindow(parent)
-    , m_settings(settings)
-    , m_skins(skins)
+    , m_context(context)
+    , m_settings(context.settingsStore())
+    , m_skins(SkinsOf(context))
     , m_screen(screen) {
     setObjectName(QStringLiteral("frmCalvoraMain"));
     if (m_screen.isEmpty() && QGuiApplication::primaryScreen() != nullptr)
@@ -224,7 +232,7 @@ void TfrmCalvoraMain::buildMenus() {
         m_texts.add(action, &QAction::setText, kLaunchTextContext, entry.menu);
         const ToolKind kind = entry.kind;
         connect(action, &QAction::triggered, this, [this, kind] { openWindow(kind); });
-        action->setEnabled(ToolWindowRegistry::has(kind));
+        action->setEnabled(m_context.windows.has(kind));
         m_launchActions[static_cast<std::size_t>(kind)] = action;
     }
 
@@ -232,8 +240,8 @@ void TfrmCalvoraMain::buildMenus() {
     auto addDialog = [this, addItem](QMenu* menu, const char* source, AppDialog dialog) {
         QAction* action = addItem(menu, source);
         connect(action, &QAction::triggered, this,
-                [this, dialog] { AppDialogRegistry::run(dialog, this); });
-        action->setEnabled(AppDialogRegistry::has(dialog));
+                [this, dialog] { m_context.dialogs.run(dialog, this, m_context); });
+        action->setEnabled(m_context.dialogs.has(dialog));
     };
     auto addOption = [this, addItem](QMenu* menu, Option option) {
         const OptionEntry& entry = EntryOf(option);
@@ -269,12 +277,13 @@ void TfrmCalvoraMain::buildMenus() {
     m_windowsMenu->installEventFilter(this);
 
     QMenu* help = addMenu(QT_TR_NOOP("&Help"));
-    connect(addItem(help, QT_TR_NOOP("Contents...")), &QAction::triggered, this,
-            [] { HelpRouter::instance().showContents(); });
+    connect(addItem(help, QT_TR_NOOP("Contents...")), &QAction::triggered, this, [this] {
+        HelpRouter::request(this, {HelpRouter::Command::Contents, 0, {}});
+    });
     connect(addItem(help, QT_TR_NOOP("Topic Search...")), &QAction::triggered, this,
-            [] { HelpRouter::instance().showTopic(0); });
+            [this] { HelpRouter::requestTopic(this, 0); });
     connect(addItem(help, QT_TR_NOOP("Help on Help...")), &QAction::triggered, this,
-            [] { HelpRouter::instance().showTopic(kHelpTopicHelpOnHelp); });
+            [this] { HelpRouter::requestTopic(this, kHelpTopicHelpOnHelp); });
     help->addSeparator();
     connect(addItem(help, QT_TR_NOOP("Brindlemoor's Homepage...")), &QAction::triggered, this,
             [this] { openWebPage(kMakerHomepage); });
@@ -319,10 +328,11 @@ void TfrmCalvoraMain::buildLanguageMenu(QMenu* preferences) {
 }
 
 void TfrmCalvoraMain::chooseLanguage(const QString& choice) {
-    if (!StoreSettings(this, m_settings, [&] { TAppLanguage::storeChoice(m_settings, choice); }))
+    if (!StoreSettings(this, m_context.userPrompts(), m_settings,
+                       [&] { TAppLanguage::storeChoice(m_settings, choice); }))
         return;
-    if (App().language != nullptr)
-        App().language->apply(TAppLanguage::languageOf(choice));
+    if (m_context.language != nullptr)
+        m_context.language->apply(TAppLanguage::languageOf(choice));
 }
 
 QAction* TfrmCalvoraMain::languageAction(const QString& choice) const {
@@ -367,7 +377,7 @@ QWidget* TfrmCalvoraMain::buildLaunchers() {
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         button->setMinimumHeight(std::max(40, button->sizeHint().height()));
-        button->setEnabled(ToolWindowRegistry::has(entry.kind));
+        button->setEnabled(m_context.windows.has(entry.kind));
         HelpRouter::setTopic(button, entry.helpTopic);
         const ToolKind kind = entry.kind;
         connect(button, &QToolButton::clicked, this, [this, kind] { openWindow(kind); });
@@ -471,7 +481,8 @@ QToolButton* TfrmCalvoraMain::launchButton(ToolKind kind) const {
 }
 
 void TfrmCalvoraMain::writeOption(Option option, bool value) {
-    StoreSettings(this, m_settings, [&] { m_settings.Set(EntryOf(option).key, value); });
+    StoreSettings(this, m_context.userPrompts(), m_settings,
+                  [&] { m_settings.Set(EntryOf(option).key, value); });
 }
 
 void TfrmCalvoraMain::toggleOption(Option option) {
@@ -501,18 +512,19 @@ void TfrmCalvoraMain::applyButtonHints() {
 TToolWindow* TfrmCalvoraMain::openWindow(ToolKind kind) {
     const int copy = m_table.firstFreeCopy(kind);
     if (copy == 0) {
-        UserPrompts::current().inform(this, tr(kMaximumReached));
+        m_context.userPrompts().inform(this, tr(kMaximumReached));
         // The copies already open come forward, the second last, so the user sees them.
         for (int open = 1; open <= kCopiesPerKind; ++open)
             if (TToolWindow* window = m_table.slot(kind, open).window)
                 window->bringToFront();
         return nullptr;
     }
-    if (!ToolWindowRegistry::has(kind))
+    if (!m_context.windows.has(kind))
         return nullptr;
     WaitCursor wait;
     WindowSlot& slot = m_table.slot(kind, copy);
-    TToolWindow* window = ToolWindowRegistry::create(kind, this);
+    TToolWindow* window =
+        m_context.windows.create(kind, this, ToolWindowContext{m_context, m_table.latest()});
     if (window == nullptr)
         return nullptr;
     slot.window = window;
@@ -537,8 +549,8 @@ TToolWindow* TfrmCalvoraMain::openWindow(ToolKind kind) {
 
 void TfrmCalvoraMain::openDataFile(const QString& path) {
     const std::optional<ToolKind> kind = DataFileKind(path);
-    if (!kind || !ToolWindowRegistry::has(*kind)) {
-        UserPrompts::current().fail(this, tr(kUnsupportedFile));
+    if (!kind || !m_context.windows.has(*kind)) {
+        m_context.userPrompts().fail(this, tr(kUnsupportedFile));
         m_pendingDataFile.clear();
         return;
     }
@@ -548,7 +560,7 @@ void TfrmCalvoraMain::openDataFile(const QString& path) {
     try {
         openWindow(*kind);
     } catch (const calvora::ECalvoraError& error) {
-        UserPrompts::current().fail(this, QString::fromUtf8(error.what()));
+        m_context.userPrompts().fail(this, QString::fromUtf8(error.what()));
     }
     m_pendingDataFile.clear();
 }
@@ -602,7 +614,7 @@ void TfrmCalvoraMain::changeEvent(QEvent* event) {
 void TfrmCalvoraMain::firstActivation() {
     if (m_firstActivation) {
         m_firstActivation = false;
-        AppDialogRegistry::run(AppDialog::Tips, this);
+        m_context.dialogs.run(AppDialog::Tips, this, m_context);
     }
     if (!m_pendingDataFile.isEmpty())
         openDataFile(m_pendingDataFile);
@@ -610,7 +622,7 @@ void TfrmCalvoraMain::firstActivation() {
 
 void TfrmCalvoraMain::closeEvent(QCloseEvent* event) {
     if (isOptionChecked(Option::SavePositions)) {
-        StoreSettings(this, m_settings,
+        StoreSettings(this, m_context.userPrompts(), m_settings,
                       [&] { m_settings.WriteBounds(kBoundsSection, BoundsToStore(*this)); });
     }
     QMainWindow::closeEvent(event);
@@ -654,7 +666,7 @@ void TfrmCalvoraMain::applyStoredSkin() {
             m_skins.setActive(false);
         }
     }
-    StoreSettings(this, m_settings,
+    StoreSettings(this, m_context.userPrompts(), m_settings,
                   [&] { m_settings.Set(appkeys::HasSkinned, m_skins.isActive()); });
     SetSkinFaceColor(m_skins.faceColor());
 }
@@ -666,7 +678,7 @@ void TfrmCalvoraMain::refreshSkinState() {
 }
 
 void TfrmCalvoraMain::selectSkins() {
-    TfrmSkin dialog(m_settings, m_skins, this);
+    TfrmSkin dialog(m_context, m_skins, this);
     // Only a skin chosen in the dialog is switched on; after UnSkin the engine still holds
     // the old one.
     if (dialog.exec() == QDialog::Accepted && dialog.skinChosen()) {
@@ -678,7 +690,7 @@ void TfrmCalvoraMain::selectSkins() {
 
 void TfrmCalvoraMain::unskin() {
     m_skins.setActive(false);
-    StoreSettings(this, m_settings, [&] {
+    StoreSettings(this, m_context.userPrompts(), m_settings, [&] {
         m_settings.Set(appkeys::SkinPath, "./skins/");
         m_settings.Set(appkeys::SkinName, "");
         m_settings.Set(appkeys::HasSkinned, false);
@@ -697,14 +709,14 @@ void TfrmCalvoraMain::choosePrinterFont() {
     const QFont chosen = QFontDialog::getFont(&ok, current, this, tr("Printer Font"));
     if (!ok)
         return;
-    StoreSettings(this, m_settings, [&] {
+    StoreSettings(this, m_context.userPrompts(), m_settings, [&] {
         m_settings.Set(appkeys::PrinterFontName, chosen.family().toStdString());
         m_settings.Set(appkeys::PrinterFontSize, static_cast<std::int32_t>(chosen.pointSize()));
     });
 }
 
 void TfrmCalvoraMain::printerSetup() {
-    TfrmSetPrinter dialog(m_settings, SystemPrinters(), this);
+    TfrmSetPrinter dialog(m_settings, m_context.userPrompts(), SystemPrinters(), this);
     dialog.exec();
 }
 
@@ -712,19 +724,21 @@ void TfrmCalvoraMain::printerSetup() {
 
 void TfrmCalvoraMain::openWebPage(const char* url) {
     const QString address = QString::fromLatin1(url);
-    OpenDesktopLink(this, QUrl(address), address, DesktopLinkKind::WebPage);
+    OpenDesktopLink(this, QUrl(address), address, DesktopLinkKind::WebPage, m_context.userPrompts(),
+                    m_context.openLink);
 }
 
 namespace {
 
-void OpenMail(QWidget* parent, const QString& address, const QString& subject,
-              const QString& body) {
+void OpenMail(QWidget* parent, const AppContext& context, const QString& address,
+              const QString& subject, const QString& body) {
     QUrl url(QStringLiteral("mailto:") + address);
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("subject"), subject);
     query.addQueryItem(QStringLiteral("body"), body);
     url.setQuery(query);
-    OpenDesktopLink(parent, url, address, DesktopLinkKind::Mail);
+    OpenDesktopLink(parent, url, address, DesktopLinkKind::Mail, context.userPrompts(),
+                    context.openLink);
 }
 
 } // namespace
@@ -736,10 +750,10 @@ void TfrmCalvoraMain::mailSupport() {
            "probably not work for \"AOL\" users and\r\nother Web based email programs such as "
            "Hotmail.\r\n\r\nContinue?");
     const QString address = QString::fromLatin1(kSupportAddress);
-    if (UserPrompts::current().ask(this, confirm, QMessageBox::Yes | QMessageBox::No,
-                                   QMessageBox::Yes)) {
+    if (m_context.userPrompts().ask(this, confirm, QMessageBox::Yes | QMessageBox::No,
+                                    QMessageBox::Yes)) {
         // The subject stays English: the support group sorts its mail by it.
-        OpenMail(this, address, QStringLiteral("Support Question: Calvora"),
+        OpenMail(this, m_context, address, QStringLiteral("Support Question: Calvora"),
                  tr("Calvora %1\n\nPlease enter your question below.\n\n"
                     "Please provide a specific example when possible.\n\n"
                     "Use a calculator's copy feature so you can paste your results "
@@ -747,7 +761,7 @@ void TfrmCalvoraMain::mailSupport() {
                      .arg(Version()));
         return;
     }
-    UserPrompts::current().inform(
+    m_context.userPrompts().inform(
         this, tr("If you are using \"AOL\" or a Web based\r\nemail program and you want to "
                  "send an e-mail to us,\r\nplease send it to:\r\n\r\n%1\r\n\r\n"
                  "Please don't forget to tell us the name of the program\r\nand the version you "
@@ -774,9 +788,9 @@ void TfrmCalvoraMain::mailWhatsNew() {
            "address:\r\r%2\r\r")
             .arg(support, responder);
     // The subject stays English: the autoresponder answers to it.
-    if (UserPrompts::current().ask(this, text, QMessageBox::Ok | QMessageBox::Cancel,
-                                   QMessageBox::Ok))
-        OpenMail(this, responder, QStringLiteral("Calvora: What's New?"),
+    if (m_context.userPrompts().ask(this, text, QMessageBox::Ok | QMessageBox::Cancel,
+                                    QMessageBox::Ok))
+        OpenMail(this, m_context, responder, QStringLiteral("Calvora: What's New?"),
                  tr("Don't add a message!\n\nJust send this one and you'll receive an "
                     "up to date \"What's New\" sheet back in your e-mail in a few "
                     "minutes."));

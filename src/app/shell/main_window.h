@@ -13,6 +13,7 @@
 #include <QRect>
 
 class QAction;
+struct AppContext;
 class QLabel;
 class QMenu;
 class QMimeData;
@@ -54,10 +55,11 @@ public:
     };
     static constexpr int kOptionCount = 6;
 
-    // `screen` is the size the stored bounds are checked against; empty takes the
-    // primary screen's.
-    TfrmCalvoraMain(calvora::TAppInfoXML& settings, TSkinEngine& skins, QSize screen = QSize(),
-                    QWidget* parent = nullptr);
+    // The context must hold the settings store and the skin engine (std::logic_error
+    // otherwise); it outlives the window. `screen` is the size the stored bounds are checked
+    // against; empty takes the primary screen's.
+    explicit TfrmCalvoraMain(AppContext& context, QSize screen = QSize(),
+                             QWidget* parent = nullptr);
     ~TfrmCalvoraMain() override;
 
     // Opens a tool window of the kind in its first free slot; with both slots taken shows
@@ -122,6 +124,7 @@ private:
     void mailSupport();
     void mailWhatsNew();
 
+    AppContext& m_context;
     calvora::TAppInfoXML& m_settings;
     TSkinEngine& m_skins;
     QSize m_screen;

@@ -23,10 +23,11 @@ constexpr const char* kNoPrintersText = QT_TRANSLATE_NOOP(
 
 } // namespace
 
-TfrmSetPrinter::TfrmSetPrinter(calvora::TAppInfoXML& settings, const PrinterCatalog& printers,
-                               QWidget* parent)
+TfrmSetPrinter::TfrmSetPrinter(calvora::TAppInfoXML& settings, UserPrompts& prompts,
+                               const PrinterCatalog& printers, QWidget* parent)
     : QDialog(parent)
-    , m_settings(settings) {
+    , m_settings(settings)
+    , m_prompts(prompts) {
     setObjectName(QStringLiteral("frmSetPrinter"));
     m_texts.add(this, &QWidget::setWindowTitle, QT_TR_NOOP("Set Calvora's Default Printer"));
     HelpRouter::setTopic(this, kHelpTopicPrinterSetup);
@@ -69,7 +70,7 @@ TfrmSetPrinter::TfrmSetPrinter(calvora::TAppInfoXML& settings, const PrinterCata
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this,
-            [] { HelpRouter::instance().showTopic(kHelpTopicPrinterSetup); });
+            [this] { HelpRouter::requestTopic(this, kHelpTopicPrinterSetup); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
@@ -105,7 +106,7 @@ void TfrmSetPrinter::changeEvent(QEvent* event) {
 void TfrmSetPrinter::accept() {
     const QListWidgetItem* item = m_list->currentItem();
     if (item != nullptr && item->isSelected()) {
-        if (!StoreSettings(this, m_settings, [&] {
+        if (!StoreSettings(this, m_prompts, m_settings, [&] {
                 m_settings.Set(calvora::appkeys::DefaultPrinter, item->text().toStdString());
             })) {
             return;

@@ -7,6 +7,7 @@
 class PrinterCatalog;
 class QLabel;
 class QListWidget;
+class UserPrompts;
 
 namespace calvora {
 class TAppInfoXML;
@@ -19,8 +20,8 @@ class TfrmSetPrinter : public QDialog {
     Q_OBJECT
 
 public:
-    TfrmSetPrinter(calvora::TAppInfoXML& settings, const PrinterCatalog& printers,
-                   QWidget* parent = nullptr);
+    TfrmSetPrinter(calvora::TAppInfoXML& settings, UserPrompts& prompts,
+                   const PrinterCatalog& printers, QWidget* parent = nullptr);
 
     QListWidget* printerList() const { return m_list; }
     QLabel* systemDefaultLabel() const { return m_systemDefault; }
@@ -35,6 +36,7 @@ protected:
 
 private:
     calvora::TAppInfoXML& m_settings;
+    UserPrompts& m_prompts;
     TTextBindings m_texts{"TfrmSetPrinter"};
     QListWidget* m_list = nullptr;
     QLabel* m_systemDefault = nullptr;

@@ -8,22 +8,24 @@
 namespace {
 
 template <class Window>
-void Register(ToolKind kind) {
-    ToolWindowRegistry::add(kind, [](QWidget* owner) { return new Window(owner); });
+void Register(ToolWindowRegistry& windows, ToolKind kind) {
+    windows.add(kind, [](QWidget* owner, const ToolWindowContext& context) {
+        return new Window(owner, context);
+    });
 }
 
 } // namespace
 
 // One line per tool window the program has. A kind left out keeps its launch button and
 // menu item visible but disabled.
-void RegisterToolWindows() {
-    Register<TcalcInterest>(ToolKind::Interest);
-    Register<TcalcAccPmt>(ToolKind::AccelPayment);
-    Register<TcalcBallPmt>(ToolKind::BalloonPayment);
-    Register<TcalcLoan>(ToolKind::Loan);
-    Register<TcalcRemBal>(ToolKind::RemainingBalance);
-    Register<TcalcAutomobileLoan>(ToolKind::AutomobileLoan);
-    Register<TcalcMortgageLoan>(ToolKind::MortgageLoan);
-    Register<TcalcAmortSimple>(ToolKind::Amortization);
-    Register<TadvRefinance>(ToolKind::Refinance);
+void RegisterToolWindows(ToolWindowRegistry& windows) {
+    Register<TcalcInterest>(windows, ToolKind::Interest);
+    Register<TcalcAccPmt>(windows, ToolKind::AccelPayment);
+    Register<TcalcBallPmt>(windows, ToolKind::BalloonPayment);
+    Register<TcalcLoan>(windows, ToolKind::Loan);
+    Register<TcalcRemBal>(windows, ToolKind::RemainingBalance);
+    Register<TcalcAutomobileLoan>(windows, ToolKind::AutomobileLoan);
+    Register<TcalcMortgageLoan>(windows, ToolKind::MortgageLoan);
+    Register<TcalcAmortSimple>(windows, ToolKind::Amortization);
+    Register<TadvRefinance>(windows, ToolKind::Refinance);
 }

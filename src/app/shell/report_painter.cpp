@@ -115,9 +115,8 @@ void PreviewReport(const std::vector<TReportPage>& pages, const TReportPrinterCo
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&pages, &config](QPrinter* target) {
                          if (!PaintReport(*target, pages, config))
-                             UserPrompts::current().fail(
-                                 nullptr,
-                                 QCoreApplication::translate("ReportPreview",
+                             UserPrompts().fail(nullptr, QCoreApplication::translate(
+                                                             "ReportPreview",
                                                              "The printer could not be started."));
                      });
     if (auto* bar = preview.findChild<QToolBar*>()) {
@@ -130,7 +129,7 @@ void PreviewReport(const std::vector<TReportPage>& pages, const TReportPrinterCo
                 title + QStringLiteral(".pdf"),
                 QCoreApplication::translate("ReportPreview", "PDF files (*.pdf)"));
             if (!name.isEmpty() && !WriteReportPdf(name, pages, config, title))
-                UserPrompts::current().fail(
+                UserPrompts().fail(
                     &preview, QCoreApplication::translate("ReportPreview",
                                                           "The PDF file could not be written."));
         });

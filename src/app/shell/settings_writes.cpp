@@ -2,11 +2,11 @@
 
 #include "app/shell/user_prompts.h"
 
-void ShowSaveProblem(QWidget* parent, const calvora::TAppInfoXML& settings) {
+void ShowSaveProblem(QWidget* parent, UserPrompts& prompts, const calvora::TAppInfoXML& settings) {
     if (!settings.SaveProblem().empty())
-        UserPrompts::current().warn(parent, QString::fromStdString(settings.SaveProblem()));
+        prompts.warn(parent, QString::fromStdString(settings.SaveProblem()));
 }
 
-void ShowSettingsError(QWidget* parent, const calvora::ECalvoraError& error) {
-    UserPrompts::current().fail(parent, QString::fromUtf8(error.what()));
+void ShowSettingsError(QWidget* parent, UserPrompts& prompts, const calvora::ECalvoraError& error) {
+    prompts.fail(parent, QString::fromUtf8(error.what()));
 }

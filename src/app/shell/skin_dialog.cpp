@@ -68,9 +68,10 @@ QPalette FullPalette(const QPalette& from) {
 
 } // namespace
 
-TfrmSkin::TfrmSkin(calvora::TAppInfoXML& settings, TSkinEngine& skins, QWidget* parent)
+TfrmSkin::TfrmSkin(const AppContext& context, TSkinEngine& skins, QWidget* parent)
     : QDialog(parent)
-    , m_settings(settings)
+    , m_context(context)
+    , m_settings(context.settingsStore())
     , m_skins(skins)
     , m_folder(TSkinEngine::programSkinsFolder()) {
     setObjectName(QStringLiteral("frmSkin"));
@@ -120,11 +121,11 @@ TfrmSkin::TfrmSkin(calvora::TAppInfoXML& settings, TSkinEngine& skins, QWidget* 
     m_texts.add(group, &QGroupBox::setTitle, QT_TR_NOOP(" Loan "));
     auto* sampleForm = new QFormLayout(group);
     // Formatted as the calculators format their fields, in the user's region.
-    auto* amount = new TqvNumEdit(group);
-    ApplyFieldFormat(*amount, CalcFormat::Money, 9, App().masks);
+    auto* amount = new TqvNumEdit(group, m_context.masks);
+    ApplyFieldFormat(*amount, CalcFormat::Money, 9, m_context.masks);
     amount->setValue(250000);
-    auto* rate = new TqvNumEdit(group);
-    ApplyFieldFormat(*rate, CalcFormat::Rate, 2, App().masks);
+    auto* rate = new TqvNumEdit(group, m_context.masks);
+    ApplyFieldFormat(*rate, CalcFormat::Rate, 2, m_context.masks);
     rate->setValue(6.5);
     auto* period = new QComboBox(group);
     period->addItems({QString(), QString()});
@@ -172,7 +173,7 @@ TfrmSkin::TfrmSkin(calvora::TAppInfoXML& settings, TSkinEngine& skins, QWidget* 
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmSkin::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmSkin::reject);
     connect(help, &QPushButton::clicked, this,
-            [] { HelpRouter::instance().showTopic(kHelpTopicSkins); });
+            [this] { HelpRouter::requestTopic(this, kHelpTopicSkins); });
     layout->addWidget(buttons);
 
     const QString stored = StoredPath(m_settings);
@@ -212,7 +213,7 @@ void TfrmSkin::chooseOtherSkin() {
         return;
     const QFileInfo info(path);
     if (!TSkinEngine::readSkinFile(info.absoluteFilePath())) {
-        UserPrompts::current().warn(this, tr("\"%1\" is not a skin file.").arg(info.fileName()));
+        m_context.userPrompts().warn(this, tr("\"%1\" is not a skin file.").arg(info.fileName()));
         return;
     }
     m_folder = info.absolutePath() + QLatin1Char('/');
@@ -250,7 +251,8 @@ void TfrmSkin::showPreview(const QString& path) {
 }
 
 void TfrmSkin::storeHasSkinned(bool on) {
-    StoreSettings(this, m_settings, [&] { m_settings.Set(appkeys::HasSkinned, on); });
+    StoreSettings(this, m_context.userPrompts(), m_settings,
+                  [&] { m_settings.Set(appkeys::HasSkinned, on); });
 }
 
 void TfrmSkin::accept() {
@@ -258,7 +260,7 @@ void TfrmSkin::accept() {
         m_skins.loadSkinFile(m_candidatePath)) {
         m_chosen = true;
         const bool besideProgram = QDir(m_folder) == QDir(TSkinEngine::programSkinsFolder());
-        StoreSettings(this, m_settings, [&] {
+        StoreSettings(this, m_context.userPrompts(), m_settings, [&] {
             m_settings.Set(appkeys::SkinPath,
                            (besideProgram ? kRelativeSkins : m_folder).toStdString());
             m_settings.Set(appkeys::SkinName, m_candidateName.toStdString());

@@ -9,6 +9,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class TSkinEngine;
+struct AppContext;
 
 namespace calvora {
 class TAppInfoXML;
@@ -20,7 +21,8 @@ class TfrmSkin : public QDialog {
     Q_OBJECT
 
 public:
-    TfrmSkin(calvora::TAppInfoXML& settings, TSkinEngine& skins, QWidget* parent = nullptr);
+    // Takes the settings store, masks and prompts of the context.
+    TfrmSkin(const AppContext& context, TSkinEngine& skins, QWidget* parent = nullptr);
 
     QComboBox* skinBox() const { return m_box; }
     QString candidatePath() const { return m_candidatePath; }
@@ -39,6 +41,7 @@ private:
     void showPreview(const QString& path);
     void storeHasSkinned(bool on);
 
+    const AppContext& m_context;
     calvora::TAppInfoXML& m_settings;
     TSkinEngine& m_skins;
     TTextBindings m_texts{"TfrmSkin"};

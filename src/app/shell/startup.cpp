@@ -1,5 +1,6 @@
 #include "app/shell/startup.h"
 
+#include "app/shell/app_context.h"
 #include "app/shell/main_window.h"
 #include "app/shell/single_instance.h"
 #include "app/shell/user_prompts.h"
@@ -34,23 +35,16 @@ QString PendingFileOf(const StartupArgument& argument) {
     return argument.given;
 }
 
-StartupPrompts::StartupPrompts(const QStringList& arguments, std::ostream& console)
-    : m_console(console) {
-    if (!IsFromInstall(FirstArgument(arguments)))
-        return;
-    m_previous = &UserPrompts::current();
-    UserPrompts::install(&m_console);
-}
+StartupPrompts::StartupPrompts(const QStringList& arguments, std::ostream& console,
+                               UserPrompts& interactive)
+    : m_console(console)
+    , m_prompts(IsFromInstall(FirstArgument(arguments)) ? m_console : interactive) {}
 
-StartupPrompts::~StartupPrompts() {
-    if (m_previous != nullptr)
-        UserPrompts::install(m_previous);
-}
-
-std::unique_ptr<calvora::TAppInfoXML> OpenSettings(calvora::TAppInfoEnvironment environment) {
+std::unique_ptr<calvora::TAppInfoXML> OpenSettings(calvora::TAppInfoEnvironment environment,
+                                                   UserPrompts& prompts) {
     auto settings = std::make_unique<calvora::TAppInfoXML>(std::move(environment));
     if (!settings->LoadProblem().empty())
-        UserPrompts::current().warn(nullptr, QString::fromStdString(settings->LoadProblem()));
+        prompts.warn(nullptr, QString::fromStdString(settings->LoadProblem()));
     // The borrower last entered in the details dialog heads the printed schedules.
     calvora::LoadSharedAccount(settings->Fields(), calvora::SharedAccount());
     return settings;
@@ -77,15 +71,14 @@ void BringForward(TfrmCalvoraMain& main, const QString& path) {
         main.openDataFile(path);
 }
 
-TfrmMain::TfrmMain(const QStringList& arguments, calvora::TAppInfoXML& settings, TSkinEngine& skins,
-                   QSize screen) {
+TfrmMain::TfrmMain(const QStringList& arguments, AppContext& context, QSize screen) {
     const StartupArgument argument = FirstArgument(arguments);
     m_fromInstall = IsFromInstall(argument);
     const int runTimes =
-        settings.ReadInteger(calvora::kRootElement, calvora::kKeyRunTimes, 0, true);
+        context.settingsStore().ReadInteger(calvora::kRootElement, calvora::kKeyRunTimes, 0, true);
     if (NeedsResolutionWarning(screen.width(), runTimes))
-        UserPrompts::current().inform(nullptr, ResolutionWarningText());
-    m_main = std::make_unique<TfrmCalvoraMain>(settings, skins, screen);
+        context.userPrompts().inform(nullptr, ResolutionWarningText());
+    m_main = std::make_unique<TfrmCalvoraMain>(context, screen);
     m_main->setPendingDataFile(PendingFileOf(argument));
 }
 
@@ -98,12 +91,13 @@ bool TfrmMain::activate() {
     return true;
 }
 
-int RunCalvora(const QStringList& arguments, calvora::TAppInfoXML& settings, TSkinEngine& skins,
-               QSize screen, SingleInstance* instance) {
+int RunCalvora(const QStringList& arguments, AppContext& context, QSize screen,
+               SingleInstance* instance) {
+    calvora::TAppInfoXML& settings = context.settingsStore();
     int code = 0;
     bool fromInstall = false;
     {
-        TfrmMain startup(arguments, settings, skins, screen);
+        TfrmMain startup(arguments, context, screen);
         fromInstall = startup.fromInstall();
         if (instance != nullptr) {
             TfrmCalvoraMain* main = &startup.mainWindow();
@@ -116,7 +110,7 @@ int RunCalvora(const QStringList& arguments, calvora::TAppInfoXML& settings, TSk
     settings.WriteRunTimesAtExit();
     // The installer's run is there to leave a settings file: without one it failed.
     if (fromInstall && !settings.SaveProblem().empty()) {
-        UserPrompts::current().fail(nullptr, QString::fromStdString(settings.SaveProblem()));
+        context.userPrompts().fail(nullptr, QString::fromStdString(settings.SaveProblem()));
         return 1;
     }
     return code;

@@ -10,8 +10,8 @@
 #include <QStringList>
 
 class SingleInstance;
-class TSkinEngine;
 class TfrmCalvoraMain;
+struct AppContext;
 
 namespace calvora {
 class TAppInfoXML;
@@ -36,33 +36,34 @@ QString PendingFileOf(const StartupArgument& argument);
 bool NeedsResolutionWarning(int screenWidth, int runTimes);
 QString ResolutionWarningText();
 
-// The prompts of a run: with "/FROMINSTALL" every message goes to `console` for as long as
-// this object lives, since no one is there to close a message box; otherwise the prompts in
-// use stay.
+// The prompts of a run: with "/FROMINSTALL" every message goes to `console`, since no one
+// is there to close a message box; otherwise `interactive`.
 class StartupPrompts {
 public:
-    StartupPrompts(const QStringList& arguments, std::ostream& console);
-    ~StartupPrompts();
+    StartupPrompts(const QStringList& arguments, std::ostream& console, UserPrompts& interactive);
     StartupPrompts(const StartupPrompts&) = delete;
     StartupPrompts& operator=(const StartupPrompts&) = delete;
 
+    UserPrompts& prompts() const { return m_prompts; }
+
 private:
     ConsolePrompts m_console;
-    UserPrompts* m_previous = nullptr;
+    UserPrompts& m_prompts;
 };
 
 // The settings store of a run. A file that cannot be read is kept aside, the defaults are
-// used and the prompts in use say so; a folder that cannot be used at all raises. The
-// stored borrower becomes the shared account.
-std::unique_ptr<calvora::TAppInfoXML> OpenSettings(calvora::TAppInfoEnvironment environment);
+// used and `prompts` say so; a folder that cannot be used at all raises. The stored
+// borrower becomes the shared account.
+std::unique_ptr<calvora::TAppInfoXML> OpenSettings(calvora::TAppInfoEnvironment environment,
+                                                   UserPrompts& prompts);
 
 // The start-up of a run: it checks the screen, creates the main window, hands it the file
 // named on the command line and shows it; with "/FROMINSTALL" the window is created but
 // never shown.
 class TfrmMain {
 public:
-    TfrmMain(const QStringList& arguments, calvora::TAppInfoXML& settings, TSkinEngine& skins,
-             QSize screen);
+    // The context must hold the settings store and the skin engine.
+    TfrmMain(const QStringList& arguments, AppContext& context, QSize screen);
     ~TfrmMain();
 
     bool fromInstall() const { return m_fromInstall; }
@@ -82,5 +83,5 @@ void BringForward(TfrmCalvoraMain& main, const QString& path);
 // A whole run after the settings exist: start-up, the event loop while the main window is
 // open, then the run counter raised. Returns the exit code. Files a later start hands to
 // `instance` (when given) open in the main window, which comes forward.
-int RunCalvora(const QStringList& arguments, calvora::TAppInfoXML& settings, TSkinEngine& skins,
-               QSize screen, SingleInstance* instance = nullptr);
+int RunCalvora(const QStringList& arguments, AppContext& context, QSize screen,
+               SingleInstance* instance = nullptr);

@@ -6,22 +6,14 @@
 #include <QCloseEvent>
 #include <QMenu>
 
-namespace {
-
-std::array<ToolWindowFactory, kToolKindCount>& Factories() {
-    static std::array<ToolWindowFactory, kToolKindCount> factories;
-    return factories;
-}
-
-} // namespace
-
 QString MenuText(const QString& title) {
     QString text = title;
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-TToolWindow::TToolWindow(QWidget* owner)
-    : QWidget(owner, Qt::Window) {
+TToolWindow::TToolWindow(QWidget* owner, const ToolWindowContext& context)
+    : QWidget(owner, Qt::Window)
+    , m_context(context) {
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
@@ -66,18 +58,19 @@ void TToolWindow::releaseSlot() {
 }
 
 void ToolWindowRegistry::add(ToolKind kind, ToolWindowFactory factory) {
-    Factories()[static_cast<std::size_t>(kind)] = std::move(factory);
+    m_factories[static_cast<std::size_t>(kind)] = std::move(factory);
 }
 
 void ToolWindowRegistry::remove(ToolKind kind) {
-    Factories()[static_cast<std::size_t>(kind)] = nullptr;
+    m_factories[static_cast<std::size_t>(kind)] = nullptr;
 }
 
-bool ToolWindowRegistry::has(ToolKind kind) {
-    return static_cast<bool>(Factories()[static_cast<std::size_t>(kind)]);
+bool ToolWindowRegistry::has(ToolKind kind) const {
+    return static_cast<bool>(m_factories[static_cast<std::size_t>(kind)]);
 }
 
-TToolWindow* ToolWindowRegistry::create(ToolKind kind, QWidget* owner) {
-    const ToolWindowFactory& factory = Factories()[static_cast<std::size_t>(kind)];
-    return factory ? factory(owner) : nullptr;
+TToolWindow* ToolWindowRegistry::create(ToolKind kind, QWidget* owner,
+                                        const ToolWindowContext& context) const {
+    const ToolWindowFactory& factory = m_factories[static_cast<std::size_t>(kind)];
+    return factory ? factory(owner, context) : nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include <QPointer>
@@ -8,6 +9,8 @@
 
 class QAction;
 class QMenu;
+struct AppContext;
+struct LatestCalculations;
 
 // The nine kinds of tool window the main window opens, in the order of its window table.
 enum class ToolKind {
@@ -44,13 +47,20 @@ struct ToolWindowSetup {
     bool showHints = true;
 };
 
+// What a tool window works with: the program's context and the latest calculations of the
+// window table that opened it. Both outlive the window.
+struct ToolWindowContext {
+    AppContext& app;
+    LatestCalculations& latest;
+};
+
 // Base of every window the main window opens: a top-level window owned by the main window,
 // freed when closed, with an item in the main window's Windows menu while it is open.
 class TToolWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TToolWindow(QWidget* owner);
+    TToolWindow(QWidget* owner, const ToolWindowContext& context);
     ~TToolWindow() override;
 
     // Stores copy number, slot and flags, then shows the window (not modally). Windows
@@ -64,6 +74,8 @@ public:
     QAction* windowsMenuItem() const { return m_menuItem; }
     // Restores the window if minimised, raises and activates it.
     void bringToFront();
+    AppContext& app() const { return m_context.app; }
+    LatestCalculations& latest() const { return m_context.latest; }
 
 protected:
     // Windows with their own close step override this, do their step, then call it.
@@ -72,6 +84,7 @@ protected:
     void releaseSlot();
 
 private:
+    ToolWindowContext m_context;
     ToolWindowSetup m_setup;
     QPointer<QAction> m_menuItem;
 };
@@ -83,16 +96,21 @@ QString MenuText(const QString& title);
 // How a window of one kind is made. A calculator window registers its kind once at start
 // (see RegisterToolWindows); kinds without a registered window stay disabled on the
 // main window.
-using ToolWindowFactory = std::function<TToolWindow*(QWidget* owner)>;
+using ToolWindowFactory =
+    std::function<TToolWindow*(QWidget* owner, const ToolWindowContext& context)>;
 
+// The window of each kind of a run (part of its context).
 class ToolWindowRegistry {
 public:
-    static void add(ToolKind kind, ToolWindowFactory factory);
-    static void remove(ToolKind kind);
-    static bool has(ToolKind kind);
+    void add(ToolKind kind, ToolWindowFactory factory);
+    void remove(ToolKind kind);
+    bool has(ToolKind kind) const;
     // A new window of the kind owned by `owner`, or null when none is registered.
-    static TToolWindow* create(ToolKind kind, QWidget* owner);
+    TToolWindow* create(ToolKind kind, QWidget* owner, const ToolWindowContext& context) const;
+
+private:
+    std::array<ToolWindowFactory, kToolKindCount> m_factories;
 };
 
 // Registers every tool window that the program has; called once by the program entry.
-void RegisterToolWindows();
+void RegisterToolWindows(ToolWindowRegistry& windows);

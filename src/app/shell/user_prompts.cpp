@@ -6,8 +6,6 @@
 
 namespace {
 
-UserPrompts* g_installed = nullptr;
-
 QMessageBox::StandardButton Show(QWidget* parent, QMessageBox::Icon icon, const QString& text,
                                  QMessageBox::StandardButtons buttons) {
     QMessageBox box(icon, AppTitle(), UiText(text), buttons, parent);
@@ -40,15 +38,6 @@ QMessageBox::StandardButton UserPrompts::choose(QWidget* parent, const QString& 
     if (buttons.testFlag(QMessageBox::Cancel))
         box.setEscapeButton(QMessageBox::Cancel);
     return static_cast<QMessageBox::StandardButton>(box.exec());
-}
-
-UserPrompts& UserPrompts::current() {
-    static UserPrompts boxes;
-    return g_installed != nullptr ? *g_installed : boxes;
-}
-
-void UserPrompts::install(UserPrompts* prompts) {
-    g_installed = prompts;
 }
 
 void ConsolePrompts::inform(QWidget*, const QString& text) {

@@ -7,8 +7,9 @@
 
 class QWidget;
 
-// The message boxes the shell shows. Windows talk to this interface so tests can answer
-// for the user; the default shows Qt message boxes captioned with the application title.
+// The message boxes the shell shows. Windows talk to the prompts of their context so tests
+// can answer for the user; this base shows Qt message boxes captioned with the application
+// title.
 class UserPrompts {
 public:
     virtual ~UserPrompts() = default;
@@ -23,11 +24,6 @@ public:
     virtual QMessageBox::StandardButton choose(QWidget* parent, const QString& text,
                                                QMessageBox::StandardButtons buttons,
                                                QMessageBox::StandardButton unattended);
-
-    // The prompts in use (never null).
-    static UserPrompts& current();
-    // Replaces the prompts in use; null puts the message boxes back. Not owned.
-    static void install(UserPrompts* prompts);
 };
 
 // Prompts of a run nobody watches: every message goes to a stream as lines starting with

@@ -1,6 +1,5 @@
 #include "app/widgets/num_edit.h"
 
-#include "app/shell/app_context.h"
 #include "app/widgets/num_edit_accessible.h"
 #include "app/widgets/num_edit_digits.h"
 #include "app/widgets/num_edit_texts.h"
@@ -28,15 +27,15 @@ int CaretThickness(int height) {
 
 } // namespace
 
-TqvNumEdit::TqvNumEdit(QWidget* parent)
+TqvNumEdit::TqvNumEdit(QWidget* parent, const calvora::TMasks* masks)
     : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::IBeamCursor);
     InstallNumEditAccessibility();
-    if (App().masks != nullptr)
-        m_symbols = numedit::SymbolsOf(App().masks->Symbols());
+    if (masks != nullptr)
+        m_symbols = numedit::SymbolsOf(masks->Symbols());
 }
 
 void TqvNumEdit::setNumericValue(long double value) {

@@ -4,13 +4,17 @@
 
 #include <QWidget>
 
+namespace calvora {
+class TMasks;
+}
+
 // The desk-calculator entry field of every amount, rate and count. It holds a number, not
 // text: the integer part fills from the right, decimals follow the decimal key, and the value
 // is drawn right-aligned through the edit format while focused and the display format
 // otherwise. valueChanged is the OnChange event: raised once for every change of the value.
-// The separators, the decimal key and the currency sign are the symbols of the program's
-// regional masks (the built-in United States ones when there are none); nothing here follows
-// the process locale.
+// The separators, the decimal key and the currency sign are the symbols of the regional masks
+// it is made with (the built-in United States ones without); nothing here follows the
+// process locale.
 class TqvNumEdit : public QWidget {
     Q_OBJECT
     Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged USER true)
@@ -21,7 +25,7 @@ class TqvNumEdit : public QWidget {
     Q_PROPERTY(QString unknownValue READ unknownValue WRITE setUnknownValue)
 
 public:
-    explicit TqvNumEdit(QWidget* parent = nullptr);
+    explicit TqvNumEdit(QWidget* parent = nullptr, const calvora::TMasks* masks = nullptr);
 
     double value() const { return static_cast<double>(m_value); }
     long double numericValue() const { return m_value; }
