@@ -7,6 +7,7 @@
 #include "app/dialogs/global_settings_form.h"
 #include "app/dialogs/start_date_set_form.h"
 #include "app/dialogs/tip_dialog.h"
+#include "app/shell/app_context.h"
 #include "app/shell/skin_dialog.h"
 #include "app/shell/skin_engine.h"
 #include "persistence/app_info_xml.h"
@@ -23,8 +24,10 @@ public:
 
 } // namespace
 
-void ShowPreferenceDialogs(const GalleryShow& show, QWidget& owner, calvora::TAppInfoXML& settings,
-                           TSkinEngine& skins) {
+void ShowPreferenceDialogs(const GalleryShow& show, QWidget& owner, AppContext& app) {
+    calvora::TAppInfoXML& settings = app.settingsStore();
+    UserPrompts& prompts = app.userPrompts();
+    TSkinEngine& skins = *app.skins;
     // Each dialog is hidden after its view, so the next one is the only dialog shown.
     auto shot = [&show](QWidget& dialog, const QString& name) {
         show(dialog, name);
@@ -32,17 +35,17 @@ void ShowPreferenceDialogs(const GalleryShow& show, QWidget& owner, calvora::TAp
     };
     NoFolders folders;
     {
-        TfrmGlobalSettings global(settings, folders, nullptr, &owner);
+        TfrmGlobalSettings global(settings, prompts, folders, app.masks, &owner);
         shot(global, QStringLiteral("global-options"));
     }
     {
         // A fixed day, so the picture does not change with the calendar.
         TfrmStartDateSettings start(
-            settings, [] { return 40574.0; }, "MM/dd/yyyy", &owner);
+            settings, prompts, [] { return 40574.0; }, "MM/dd/yyyy", &owner);
         shot(start, QStringLiteral("start-date"));
     }
     {
-        TfrmFileDeleteFormSettings reset(settings, &owner);
+        TfrmFileDeleteFormSettings reset(settings, prompts, &owner);
         shot(reset, QStringLiteral("reset-options"));
     }
     {
@@ -68,7 +71,7 @@ void ShowPreferenceDialogs(const GalleryShow& show, QWidget& owner, calvora::TAp
             skins.loadSkinFile(TSkinEngine::programSkinsFolder() + files[active]);
             skins.setActive(true);
         }
-        TfrmSkin dialog(settings, skins, &owner);
+        TfrmSkin dialog(app, skins, &owner);
         dialog.skinBox()->setCurrentIndex((active + 2) % files.size());
         const QString under =
             active >= 0 ? QFileInfo(files[active]).completeBaseName() : QStringLiteral("plain");

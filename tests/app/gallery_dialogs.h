@@ -4,11 +4,7 @@
 #include "window_gallery.h"
 
 class QWidget;
-class TSkinEngine;
-
-namespace calvora {
-class TAppInfoXML;
-}
+struct AppContext;
 
 // Shows a window, lets it settle and hands it to the gallery's visitor.
 class GalleryShow {
@@ -25,6 +21,6 @@ private:
 };
 
 // The preference dialogs, the tip of the day, the About box (short and long) and the skin
-// dialog under no skin and under each shipped skin.
-void ShowPreferenceDialogs(const GalleryShow& show, QWidget& owner, calvora::TAppInfoXML& settings,
-                           TSkinEngine& skins);
+// dialog under no skin and under each shipped skin, all on the settings, prompts and skin
+// engine of `app`.
+void ShowPreferenceDialogs(const GalleryShow& show, QWidget& owner, AppContext& app);

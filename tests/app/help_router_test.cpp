@@ -1,5 +1,6 @@
 // Help requests: F1 on a field or its nearest parent with a topic, Help buttons, the Help
 // menu, and every topic's page present in the help.
+#include "app/shell/app_context.h"
 #include "app/shell/help_catalog.h"
 #include "app/shell/help_router.h"
 #include "app/shell/help_viewer.h"
@@ -22,6 +23,8 @@
 class HelpRouterTest : public QObject {
     Q_OBJECT
 
+    // The router of the run, installed on the application; it records instead of showing.
+    HelpRouter m_router;
     QList<HelpRouter::Request> m_requests;
 
     void focus(QWidget* widget) {
@@ -31,9 +34,8 @@ class HelpRouterTest : public QObject {
 
 private slots:
     void initTestCase() {
-        HelpRouter::instance().installOn(qApp);
-        HelpRouter::instance().setHandler(
-            [this](const HelpRouter::Request& request) { m_requests << request; });
+        m_router.installOn(qApp);
+        m_router.setHandler([this](const HelpRouter::Request& request) { m_requests << request; });
     }
 
     void init() { m_requests.clear(); }
@@ -51,7 +53,8 @@ private slots:
         groupLayout->addWidget(plain);
         auto* help = new QPushButton(QStringLiteral("&Help"), &window);
         HelpRouter::setTopic(help, 24);
-        QObject::connect(help, &QPushButton::clicked, [] { HelpRouter::instance().showTopic(8); });
+        QObject::connect(help, &QPushButton::clicked,
+                         [help] { HelpRouter::requestTopic(help, 8); });
         layout->addWidget(group);
         layout->addWidget(help);
         window.show();
@@ -78,7 +81,10 @@ private slots:
     void helpMenuRequests() {
         TempSettings settings;
         TSkinEngine skins;
-        TfrmCalvoraMain main(settings.store(), skins, QSize(1024, 768));
+        AppContext app;
+        app.settings = &settings.store();
+        app.skins = &skins;
+        TfrmCalvoraMain main(app, QSize(1024, 768));
         QMenu* help = nullptr;
         for (QAction* action : main.menuBar()->actions())
             if (action->text() == QLatin1String("&Help"))

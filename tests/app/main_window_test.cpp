@@ -45,8 +45,8 @@ public:
     }
 };
 
-TToolWindow* MakeFake(QWidget* owner) {
-    return new FakeToolWindow(owner);
+TToolWindow* MakeFake(QWidget* owner, const ToolWindowContext& context) {
+    return new FakeToolWindow(owner, context);
 }
 
 QString WriteFile(const QString& folder, const QString& name) {
@@ -91,25 +91,46 @@ class MainWindowTest : public QObject {
     std::unique_ptr<TempSettings> m_settings;
     std::unique_ptr<RecordingPrompts> m_prompts;
     std::unique_ptr<TSkinEngine> m_skins;
+    // The settings, recorded prompts and skin engine above, with fake windows of three kinds.
+    std::unique_ptr<AppContext> m_app;
+
+    // The context on the settings store as it is now (a test may have read the file again,
+    // as the next run would).
+    AppContext& context() {
+        m_app->settings = &m_settings->store();
+        return *m_app;
+    }
 
     std::unique_ptr<TfrmCalvoraMain> makeMain(QSize screen = QSize(1024, 768)) {
-        return std::make_unique<TfrmCalvoraMain>(m_settings->store(), *m_skins, screen);
+        return std::make_unique<TfrmCalvoraMain>(context(), screen);
+    }
+
+    // The context of a run on other settings and prompts, as the program entry makes it.
+    AppContext runContext(calvora::TAppInfoXML& settings, UserPrompts& prompts) {
+        AppContext run;
+        run.settings = &settings;
+        run.prompts = &prompts;
+        run.skins = m_skins.get();
+        run.windows = m_app->windows;
+        return run;
     }
 
 private slots:
-    void initTestCase() {
-        for (ToolKind kind : {ToolKind::Loan, ToolKind::Amortization, ToolKind::Refinance})
-            ToolWindowRegistry::add(kind, MakeFake);
-    }
-
     void init() {
         m_settings = std::make_unique<TempSettings>();
         m_prompts = std::make_unique<RecordingPrompts>();
         m_skins = std::make_unique<TSkinEngine>();
+        m_app = std::make_unique<AppContext>();
+        m_app->settings = &m_settings->store();
+        m_app->prompts = m_prompts.get();
+        m_app->skins = m_skins.get();
+        for (ToolKind kind : {ToolKind::Loan, ToolKind::Amortization, ToolKind::Refinance})
+            m_app->windows.add(kind, MakeFake);
         FakeToolWindow::setups.clear();
     }
 
     void cleanup() {
+        m_app.reset();
         m_skins->setActive(false);
         m_skins.reset();
         m_prompts.reset();
@@ -204,10 +225,10 @@ private slots:
     // settings file; the system default is kept as no choice.
     void languageMenuAppliesAndStoresTheChoice() {
         TAppLanguage language;
-        App().language = &language;
+        m_app->language = &language;
         // Not left pointing at the language however the test ends.
         const std::unique_ptr<TAppLanguage*, void (*)(TAppLanguage**)> forget(
-            &App().language, [](TAppLanguage** pointer) { *pointer = nullptr; });
+            &m_app->language, [](TAppLanguage** pointer) { *pointer = nullptr; });
         auto main = makeMain();
         QVERIFY(main->languageAction(QString())->isChecked());
         main->languageAction(QStringLiteral("de"))->trigger();
@@ -272,10 +293,10 @@ private slots:
         QFETCH(QString, address);
         QFETCH(QString, message);
         QList<QUrl> tried;
-        SetDesktopLinkOpener([&tried](const QUrl& link) {
+        m_app->openLink = [&tried](const QUrl& link) {
             tried << link;
             return false;
-        });
+        };
         m_prompts->answer = true; // Yes to the mail programs' questions
         auto main = makeMain();
         QAction* found = nullptr;
@@ -287,7 +308,7 @@ private slots:
         QVERIFY2(found != nullptr, qPrintable(item));
         QGuiApplication::clipboard()->clear();
         found->trigger();
-        SetDesktopLinkOpener({});
+        m_app->openLink = {};
         QCOMPARE(tried.size(), 1);
         QVERIFY2(tried.first().toString().contains(address), qPrintable(tried.first().toString()));
         QCOMPARE(m_prompts->informed, QStringList{message + QStringLiteral("\r\n\r\n") + address});
@@ -486,9 +507,9 @@ private slots:
         QCOMPARE(m_prompts->failed, QStringList{kUnsupported});
         QVERIFY(main->pendingDataFile().isEmpty());
         // A kind with no window built yet is refused the same way.
-        ToolWindowRegistry::remove(ToolKind::Refinance);
+        m_app->windows.remove(ToolKind::Refinance);
         main->openDataFile(WriteFile(dir.path() + QLatin1Char('/'), QStringLiteral("x.ref")));
-        ToolWindowRegistry::add(ToolKind::Refinance, MakeFake);
+        m_app->windows.add(ToolKind::Refinance, MakeFake);
         QCOMPARE(m_prompts->failed.size(), 2);
         QCOMPARE(FakeToolWindow::setups.size(), 0);
     }
@@ -507,7 +528,7 @@ private slots:
     void firstActivationOpensTheCommandLineFile() {
         QTemporaryDir dir;
         const QString file = WriteFile(dir.path() + QLatin1Char('/'), QStringLiteral("Last.ref"));
-        TfrmMain startup({file}, m_settings->store(), *m_skins, QSize(1024, 768));
+        TfrmMain startup({file}, context(), QSize(1024, 768));
         QCOMPARE(startup.mainWindow().pendingDataFile(), file);
         QVERIFY(startup.activate());
         QApplication::setActiveWindow(&startup.mainWindow());
@@ -518,15 +539,12 @@ private slots:
 
     void fromInstallInAnyCaseShowsNoWindowAndCountsTheRun() {
         {
-            TfrmMain startup({QStringLiteral("/fromInstall")}, m_settings->store(), *m_skins,
-                             QSize(1024, 768));
+            TfrmMain startup({QStringLiteral("/fromInstall")}, context(), QSize(1024, 768));
             QVERIFY(startup.fromInstall());
             QVERIFY(!startup.activate());
             QVERIFY(!startup.mainWindow().isVisible());
         }
-        QCOMPARE(RunCalvora({QStringLiteral("/FromInstall")}, m_settings->store(), *m_skins,
-                            QSize(1024, 768)),
-                 0);
+        QCOMPARE(RunCalvora({QStringLiteral("/FromInstall")}, context(), QSize(1024, 768)), 0);
         QCOMPARE(m_settings->reopen().ReadInteger("Calvora", "RunTimes", 0, true), 1);
     }
 
@@ -553,13 +571,16 @@ private slots:
 
         std::ostringstream console;
         {
-            const StartupPrompts prompts(arguments, console);
-            const auto settings = OpenSettings(environment);
+            const StartupPrompts prompts(arguments, console, *m_prompts);
+            // The installer's run talks to the console; any other run to the user.
+            QCOMPARE(&prompts.prompts() == m_prompts.get(), !installer);
+            const auto settings = OpenSettings(environment, prompts.prompts());
             // A narrow screen adds the resolution message of the first runs.
-            if (installer)
-                QCOMPARE(RunCalvora(arguments, *settings, *m_skins, QSize(640, 480)), 0);
+            if (installer) {
+                AppContext run = runContext(*settings, prompts.prompts());
+                QCOMPARE(RunCalvora(arguments, run, QSize(640, 480)), 0);
+            }
         }
-        QCOMPARE(&UserPrompts::current(), m_prompts.get());
         const QString told = QString::fromStdString(console.str());
         QCOMPARE(told.contains(QStringLiteral("Calvora: The settings file \"")), installer);
         QCOMPARE(told.contains(QStringLiteral("could not be loaded")), installer);
@@ -598,9 +619,10 @@ private slots:
         std::ostringstream console;
         int result = 0;
         {
-            const StartupPrompts prompts(arguments, console);
-            const auto settings = OpenSettings(environment);
-            result = RunCalvora(arguments, *settings, *m_skins, QSize(1280, 800));
+            const StartupPrompts prompts(arguments, console, *m_prompts);
+            const auto settings = OpenSettings(environment, prompts.prompts());
+            AppContext run = runContext(*settings, prompts.prompts());
+            result = RunCalvora(arguments, run, QSize(1280, 800));
         }
         QCOMPARE(result, 1);
         QVERIFY(!console.str().empty());
@@ -620,7 +642,7 @@ private slots:
             earlier.Flush();
         }
         const calvora::TAccountInfo before = calvora::SharedAccount();
-        const auto settings = OpenSettings(environment);
+        const auto settings = OpenSettings(environment, *m_prompts);
         QCOMPARE(QString::fromStdString(calvora::SharedAccount().FirstName), QStringLiteral("Ann"));
         // Cut to the field's two characters.
         QCOMPARE(QString::fromStdString(calvora::SharedAccount().State), QStringLiteral("IL"));
@@ -641,7 +663,7 @@ private slots:
         QFETCH(int, runs);
         QFETCH(bool, shown);
         m_settings->store().WriteInteger("Calvora", "RunTimes", runs, true);
-        TfrmMain startup({}, m_settings->store(), *m_skins, QSize(width, 600));
+        TfrmMain startup({}, context(), QSize(width, 600));
         QCOMPARE(m_prompts->informed.size(), shown ? 1 : 0);
         if (shown)
             QCOMPARE(m_prompts->informed[0],

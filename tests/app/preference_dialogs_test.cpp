@@ -118,17 +118,23 @@ class PreferenceDialogsTest : public QObject {
     std::unique_ptr<ToolWindowTestContext> m_context;
     int m_tipsShown = 0;
 
-private slots:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        RegisterToolWindows();
-        RegisterAppDialogs();
-        // A modal tip at each main window's first activation would stop the tests.
-        AppDialogRegistry::add(AppDialog::Tips, [this](QWidget*) {
+    // The program's windows and dialogs on a shown main window, but for the tip of the day,
+    // which is counted: a modal tip at the main window's first activation would stop the
+    // tests. (The tip is shown after the activation has been handled, so the count taken
+    // here is the one that main window asks for.)
+    std::unique_ptr<CalcWindowFixture> makeApp() {
+        auto app = std::make_unique<CalcWindowFixture>();
+        app->app.dialogs.add(AppDialog::Tips, [this](QWidget*, AppContext&) {
             ++m_tipsShown;
             return true;
         });
+        return app;
     }
+
+    UserPrompts& prompts() { return m_context->prompts; }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void init() { m_context = std::make_unique<ToolWindowTestContext>(); }
     void cleanup() { m_context.reset(); }
 
@@ -140,7 +146,7 @@ private slots:
         settings.Set(calvora::appkeys::PointsText, 1.25L);
         settings.Set(calvora::appkeys::PYRText, 3);
         FakeFolderPicker folders;
-        TfrmGlobalSettings dialog(settings, folders, nullptr);
+        TfrmGlobalSettings dialog(settings, prompts(), folders, nullptr);
         QCOMPARE(dialog.rateEdit()->value(), 6.75);
         QCOMPARE(dialog.pointsEdit()->value(), 1.25);
         QCOMPARE(dialog.choice(2)->currentIndex(), 3);
@@ -157,7 +163,7 @@ private slots:
     void globalOptionsStorePointsTyped() {
         calvora::TAppInfoXML& settings = m_context->settings.store();
         FakeFolderPicker folders;
-        TfrmGlobalSettings dialog(settings, folders, nullptr);
+        TfrmGlobalSettings dialog(settings, prompts(), folders, nullptr);
         QApplication::setActiveWindow(&dialog);
         dialog.show();
         dialog.pointsEdit()->setFocus();
@@ -185,7 +191,7 @@ private slots:
         settings.Set(calvora::appkeys::RateText, 8.0L);
         const QByteArray before = FileBytes(SettingsPath(m_context->settings));
         FakeFolderPicker folders;
-        TfrmGlobalSettings dialog(settings, folders, nullptr);
+        TfrmGlobalSettings dialog(settings, prompts(), folders, nullptr);
         QTest::mouseClick(dialog.defaultsButton(), Qt::LeftButton);
         // Shown at once, written only on OK.
         QCOMPARE(dialog.choice(2)->currentText(), QStringLiteral("Monthly"));
@@ -212,7 +218,7 @@ private slots:
     void globalOptionsPreparerKeepsFortyCharacters() {
         calvora::TAppInfoXML& settings = m_context->settings.store();
         FakeFolderPicker folders;
-        TfrmGlobalSettings dialog(settings, folders, nullptr);
+        TfrmGlobalSettings dialog(settings, prompts(), folders, nullptr);
         // 50 characters, none of them ASCII, typed: the first 40 are kept.
         const QString fifty = QStringLiteral("ÅéØüç").repeated(10);
         QCOMPARE(fifty.size(), 50);
@@ -234,7 +240,7 @@ private slots:
         settings.Set(calvora::appkeys::CmpPYRText, 40);
         settings.Set(calvora::appkeys::PYRText, -1);
         FakeFolderPicker folders;
-        TfrmGlobalSettings dialog(settings, folders, nullptr);
+        TfrmGlobalSettings dialog(settings, prompts(), folders, nullptr);
         QCOMPARE(dialog.choice(3)->currentText(), QStringLiteral("Monthly"));
         QCOMPARE(dialog.choice(2)->currentText(), QStringLiteral("Monthly"));
         dialog.accept();
@@ -256,7 +262,7 @@ private slots:
         const QString typed = typedExists ? existing.path() : existing.path() + "/no/such";
         FakeFolderPicker folders;
         folders.answer = answer;
-        TfrmGlobalSettings dialog(m_context->settings.store(), folders, nullptr);
+        TfrmGlobalSettings dialog(m_context->settings.store(), prompts(), folders, nullptr);
         dialog.dataPathEdit()->setText(typed);
         QTest::mouseClick(dialog.browseButton(), Qt::LeftButton);
         QCOMPARE(folders.asked, QStringList{QStringLiteral("Calvora's default save folder.")});
@@ -268,7 +274,7 @@ private slots:
         calvora::TAppInfoXML& settings = m_context->settings.store();
         const QString path = QStringLiteral("/srv/") + QString(300, QLatin1Char('p')) + "/";
         FakeFolderPicker folders;
-        TfrmGlobalSettings dialog(settings, folders, nullptr);
+        TfrmGlobalSettings dialog(settings, prompts(), folders, nullptr);
         dialog.dataPathEdit()->setText(path);
         dialog.accept();
         QCOMPARE(QString::fromStdString(m_context->settings.reopen().Fields().DataPath), path);
@@ -293,7 +299,7 @@ private slots:
         settings.Set(calvora::appkeys::AssumedStartDateOptedText, true);
         QSignalSpy told(&TAppNotices::instance(), &TAppNotices::assumedStartDateChanged);
         TfrmStartDateSettings dialog(
-            settings, [today] { return today; }, "MM/dd/yyyy");
+            settings, prompts(), [today] { return today; }, "MM/dd/yyyy");
         QVERIFY(dialog.fixedDateButton()->isChecked());
         QVERIFY(dialog.datePicker()->isEnabled());
         QVERIFY(!dialog.ruleBox()->isEnabled());
@@ -314,11 +320,13 @@ private slots:
 
     void startDateShowsInOpenCalculatorsAtOnce() {
         m_context.reset();
-        CalcWindowFixture app;
+        const auto fixture = makeApp();
+        CalcWindowFixture& app = *fixture;
         TCalcWindow* loan = app.open(ToolKind::Loan);
         QVERIFY(loan != nullptr);
         TfrmStartDateSettings dialog(
-            app.settings.store(), [] { return k15December2011; }, "MM/dd/yyyy", app.main.get());
+            app.settings.store(), app.prompts, [] { return k15December2011; }, "MM/dd/yyyy",
+            app.main.get());
         dialog.ruleBox()->setCurrentIndex(3);
         dialog.accept();
         QVERIFY2(loan->statusText().endsWith(QStringLiteral(" 1/1/2012")),
@@ -332,7 +340,7 @@ private slots:
     void startDateFixedDate() {
         calvora::TAppInfoXML& settings = m_context->settings.store();
         TfrmStartDateSettings dialog(
-            settings, [] { return k31January2011; }, "MM/dd/yyyy");
+            settings, prompts(), [] { return k31January2011; }, "MM/dd/yyyy");
         QVERIFY(dialog.ruleButton()->isChecked());
         QCOMPARE(dialog.ruleBox()->currentText(), QStringLiteral("First of Next Month"));
         dialog.fixedDateButton()->click();
@@ -348,7 +356,7 @@ private slots:
         calvora::TAppInfoXML& settings = m_context->settings.store();
         settings.Set(calvora::appkeys::AssumedStartDateMthdText, 0);
         TfrmStartDateSettings dialog(
-            settings, [] { return k15December2011; }, "MM/dd/yyyy");
+            settings, prompts(), [] { return k15December2011; }, "MM/dd/yyyy");
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QCOMPARE(settings.AssumedStartDate(), k15December2011);
     }
@@ -357,13 +365,14 @@ private slots:
 
     void resetWithAnOpenCalculatorThatThenCloses() {
         m_context.reset();
-        CalcWindowFixture app;
+        const auto fixture = makeApp();
+        CalcWindowFixture& app = *fixture;
         calvora::TAppInfoXML& settings = app.settings.store();
         settings.Set(calvora::appkeys::RateText, 9.5L);
         TCalcWindow* loan = app.open(ToolKind::Loan);
         QVERIFY(loan != nullptr);
         QFile(app.settings.folder() + "Last.ref").open(QIODevice::WriteOnly);
-        TfrmFileDeleteFormSettings dialog(settings, app.main.get());
+        TfrmFileDeleteFormSettings dialog(settings, app.prompts, app.main.get());
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("btnYes")), Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(app.prompts.failed.isEmpty());
@@ -381,7 +390,7 @@ private slots:
         settings.Set(calvora::appkeys::RateText, 9.5L);
         QFile(m_context->settings.folder() + "Last.amo").open(QIODevice::WriteOnly);
         QVERIFY(QFile::remove(SettingsPath(m_context->settings)));
-        TfrmFileDeleteFormSettings dialog(settings);
+        TfrmFileDeleteFormSettings dialog(settings, prompts());
         dialog.accept();
         QCOMPARE(m_context->prompts.failed,
                  QStringList{QStringLiteral("Program Options failed to reset!")});
@@ -391,7 +400,7 @@ private slots:
 
     void resetNoChangesNothing() {
         const QByteArray before = FileBytes(SettingsPath(m_context->settings));
-        TfrmFileDeleteFormSettings dialog(m_context->settings.store());
+        TfrmFileDeleteFormSettings dialog(m_context->settings.store(), prompts());
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(FileBytes(SettingsPath(m_context->settings)), before);
@@ -421,7 +430,8 @@ private slots:
         m_tipsShown = 0;
         m_context.reset();
         {
-            CalcWindowFixture app;
+            const auto fixture = makeApp();
+            CalcWindowFixture& app = *fixture;
             QTRY_COMPARE(m_tipsShown, 1);
             app.main->hide();
             app.main->show();
@@ -498,7 +508,7 @@ private slots:
         QVERIFY(skins.loadSkinFile(file));
         skins.setActive(false);
         calvora::TAppInfoXML& settings = m_context->settings.store();
-        TfrmSkin dialog(settings, skins);
+        TfrmSkin dialog(m_context->app, skins);
         dialog.accept();
         QVERIFY(!dialog.skinChosen());
         QVERIFY(!skins.isActive());
@@ -513,10 +523,10 @@ private slots:
         calvora::TAppInfoXML& settings = m_context->settings.store();
         settings.Set(calvora::appkeys::PYRText, 3);
         FakeFolderPicker folders;
-        TfrmGlobalSettings global(settings, folders, nullptr);
+        TfrmGlobalSettings global(settings, prompts(), folders, nullptr);
         TfrmStartDateSettings start(
-            settings, [] { return k31January2011; }, "MM/dd/yyyy");
-        TfrmFileDeleteFormSettings reset(settings);
+            settings, prompts(), [] { return k31January2011; }, "MM/dd/yyyy");
+        TfrmFileDeleteFormSettings reset(settings, prompts());
         TKTTipDialog tips;
         tips.FirstTip = [](int) { return 1; };
         const auto tip = tips.MakeWindow(nullptr);
@@ -562,16 +572,17 @@ private slots:
     void settingsWrittenInGermanAreTheEnglishBytes() {
         auto write = [this](bool german) {
             TempSettings settings;
+            RecordingPrompts prompts;
             TAppLanguage language;
             if (german)
                 language.apply(QStringLiteral("de"));
             FakeFolderPicker folders;
-            TfrmGlobalSettings global(settings.store(), folders, nullptr);
+            TfrmGlobalSettings global(settings.store(), prompts, folders, nullptr);
             global.choice(2)->setCurrentIndex(4);
             global.preparerEdit()->setText(QStringLiteral("Pat Example"));
             global.accept();
             TfrmStartDateSettings start(
-                settings.store(), [] { return k31January2011; }, "MM/dd/yyyy");
+                settings.store(), prompts, [] { return k31January2011; }, "MM/dd/yyyy");
             start.ruleButton()->setChecked(true);
             start.ruleBox()->setCurrentIndex(2);
             start.accept();
@@ -587,10 +598,10 @@ private slots:
     void everyDialogHasBuddiesADefaultButtonAndEscape() {
         calvora::TAppInfoXML& settings = m_context->settings.store();
         FakeFolderPicker folders;
-        TfrmGlobalSettings global(settings, folders, nullptr);
+        TfrmGlobalSettings global(settings, prompts(), folders, nullptr);
         TfrmStartDateSettings start(
-            settings, [] { return k31January2011; }, "MM/dd/yyyy");
-        TfrmFileDeleteFormSettings reset(settings);
+            settings, prompts(), [] { return k31January2011; }, "MM/dd/yyyy");
+        TfrmFileDeleteFormSettings reset(settings, prompts());
         QDialog* dialogs[] = {&global, &start, &reset};
         for (QDialog* dialog : dialogs) {
             VerifyBuddies(*dialog);
@@ -604,7 +615,8 @@ private slots:
 
     void everyMenuItemOfTheDialogsIsEnabled() {
         m_context.reset();
-        CalcWindowFixture app;
+        const auto fixture = makeApp();
+        CalcWindowFixture& app = *fixture;
         const QStringList captions = {"Assumed Start Date...", "Global Options...",
                                       "Reset Options...", "Tips...", "About..."};
         for (const QString& caption : captions) {

@@ -85,7 +85,9 @@ private slots:
     void dialogHighlightsAndStoresThePrinter() {
         TempSettings settings;
         settings.store().Set(calvora::appkeys::DefaultPrinter, "Brother");
-        TfrmSetPrinter dialog(settings.store(), FixedPrinters(kInstalled, QStringLiteral("Laser")));
+        RecordingPrompts prompts;
+        TfrmSetPrinter dialog(settings.store(), prompts,
+                              FixedPrinters(kInstalled, QStringLiteral("Laser")));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Set Calvora's Default Printer"));
         QCOMPARE(dialog.printerList()->count(), 3);
         QCOMPARE(dialog.printerList()->currentItem()->text(), QStringLiteral("Brother HL-L2350DW"));
@@ -100,7 +102,8 @@ private slots:
 
     void cancelStoresNothing() {
         TempSettings settings;
-        TfrmSetPrinter dialog(settings.store(), FixedPrinters(kInstalled));
+        RecordingPrompts prompts;
+        TfrmSetPrinter dialog(settings.store(), prompts, FixedPrinters(kInstalled));
         QVERIFY(!dialog.noPrintersNote()->isVisibleTo(&dialog));
         QVERIFY(dialog.printerList()->isVisibleTo(&dialog));
         dialog.printerList()->setCurrentRow(2);
@@ -111,7 +114,8 @@ private slots:
     void noPrintersInstalledStoresNothingOnOk() {
         TempSettings settings;
         settings.store().Set(calvora::appkeys::DefaultPrinter, "Old Printer");
-        TfrmSetPrinter dialog(settings.store(), FixedPrinters({}));
+        RecordingPrompts prompts;
+        TfrmSetPrinter dialog(settings.store(), prompts, FixedPrinters({}));
         QCOMPARE(dialog.printerList()->count(), 0);
         // The empty list gives way to a note that names the PDF way out.
         QVERIFY(dialog.noPrintersNote()->isVisibleTo(&dialog));

@@ -11,6 +11,7 @@
 #include "app/refinance/refinance_window.h"
 #include "app/shell/app_context.h"
 #include "app/shell/help_viewer.h"
+#include "app/shell/latest_calculations.h"
 #include "app/shell/main_window.h"
 #include "app/shell/printer_catalog.h"
 #include "app/shell/printer_form.h"
@@ -64,47 +65,47 @@ public:
 // One calculator window with a calculation done: field names and values, then Calc.
 struct CalculatorShot {
     QString file;
-    std::function<TCalcWindow*(QWidget*)> make;
+    std::function<TCalcWindow*(QWidget*, const ToolWindowContext&)> make;
     std::vector<std::pair<const char*, double>> values;
 };
 
-void ShowCalculators(const GalleryShow& show, QWidget& owner) {
+void ShowCalculators(const GalleryShow& show, QWidget& owner, const ToolWindowContext& context) {
     const std::vector<CalculatorShot> shots = {
         {QStringLiteral("calc-loan"),
-         [](QWidget* o) { return new TcalcLoan(o); },
+         [](QWidget* o, const ToolWindowContext& c) { return new TcalcLoan(o, c); },
          {{"oedPV", 100000}, {"oedNumPmts", 360}, {"oedRate", 6}, {"oedPmt", 0}}},
         {QStringLiteral("calc-interest"),
-         [](QWidget* o) { return new TcalcInterest(o); },
+         [](QWidget* o, const ToolWindowContext& c) { return new TcalcInterest(o, c); },
          {{"oedPV", 10000}, {"oedRate", 5}, {"oedNumDays", 365}}},
         {QStringLiteral("calc-accel"),
-         [](QWidget* o) { return new TcalcAccPmt(o); },
+         [](QWidget* o, const ToolWindowContext& c) { return new TcalcAccPmt(o, c); },
          {{"oedPV", 100000},
           {"oedNumPmts", 360},
           {"oedRate", 6},
           {"oedIncAfter", 1},
           {"oedExtraPd", 100}}},
         {QStringLiteral("calc-balloon"),
-         [](QWidget* o) { return new TcalcBallPmt(o); },
+         [](QWidget* o, const ToolWindowContext& c) { return new TcalcBallPmt(o, c); },
          {{"pedPV", 100000},
           {"pedRate", 6},
           {"pedPeriodDue", 60},
           {"pedPmt", 0},
           {"pedFV", 50000}}},
         {QStringLiteral("calc-rembal"),
-         [](QWidget* o) { return new TcalcRemBal(o); },
+         [](QWidget* o, const ToolWindowContext& c) { return new TcalcRemBal(o, c); },
          {{"oedPV", 100000}, {"oedNumPmts", 360}, {"oedRate", 6}, {"oedBalAfter", 60}}},
         {QStringLiteral("calc-auto"),
-         [](QWidget* o) { return new TcalcAutomobileLoan(o); },
+         [](QWidget* o, const ToolWindowContext& c) { return new TcalcAutomobileLoan(o, c); },
          {{"oedCarPrice", 25000}, {"oedDownPayment", 5000}, {"oedNumPeriods", 60}, {"oedRate", 7}}},
         {QStringLiteral("calc-mortgage"),
-         [](QWidget* o) { return new TcalcMortgageLoan(o); },
+         [](QWidget* o, const ToolWindowContext& c) { return new TcalcMortgageLoan(o, c); },
          {{"oedPrice", 300000},
           {"oedDownPaymentPercentage", 20},
           {"oedNumPeriods", 360},
           {"oedRate", 6.5}}},
     };
     for (const CalculatorShot& shot : shots) {
-        TCalcWindow* window = shot.make(&owner);
+        TCalcWindow* window = shot.make(&owner, context);
         window->setupWindow({});
         QTest::qWait(50);
         for (const auto& [name, value] : shot.values)
@@ -122,8 +123,9 @@ void ShowCalculators(const GalleryShow& show, QWidget& owner) {
 }
 
 // The amortization window with a 30-year schedule, its chart page and its two dialogs.
-void ShowAmortization(const GalleryShow& show, QWidget& owner, calvora::TAppInfoXML& settings) {
-    auto* window = new TcalcAmortSimple(&owner);
+void ShowAmortization(const GalleryShow& show, QWidget& owner, const ToolWindowContext& context) {
+    calvora::TAppInfoXML& settings = context.app.settingsStore();
+    auto* window = new TcalcAmortSimple(&owner, context);
     window->setupWindow({});
     QTest::qWait(50);
     window->findChild<TqvNumEdit*>(QStringLiteral("oedPV"))->setValue(250000);
@@ -172,8 +174,8 @@ void ShowAmortization(const GalleryShow& show, QWidget& owner, calvora::TAppInfo
 }
 
 // The refinance window on each of its five pages, with a plan worked to its verdict.
-void ShowRefinance(const GalleryShow& show, QWidget& owner) {
-    auto* window = new TadvRefinance(&owner);
+void ShowRefinance(const GalleryShow& show, QWidget& owner, const ToolWindowContext& context) {
+    auto* window = new TadvRefinance(&owner, context);
     window->setupWindow({});
     QTest::qWait(50);
     auto name = [&](const char* control, const char* text) {
@@ -224,13 +226,22 @@ void ShowWindowGallery(const GalleryVisitor& visit, const GalleryOptions& option
     environment.Owner = &owner;
     calvora::TAppInfoXML settings(environment);
 
-    for (int kind = 0; kind < kToolKindCount; ++kind)
-        ToolWindowRegistry::add(static_cast<ToolKind>(kind),
-                                [](QWidget* owner) { return new DummyWindow(owner); });
     TSkinEngine skins;
     skins.addClassMapping(QStringLiteral("TqvNumEdit"), QStringLiteral("QLineEdit"));
+    // The calculators made here share one set of latest calculations, as the windows of one
+    // main window do.
+    AppContext app;
+    app.settings = &settings;
+    app.skins = &skins;
+    for (int kind = 0; kind < kToolKindCount; ++kind)
+        app.windows.add(static_cast<ToolKind>(kind),
+                        [](QWidget* owner, const ToolWindowContext& context) {
+                            return new DummyWindow(owner, context);
+                        });
+    LatestCalculations latest;
+    const ToolWindowContext tools{app, latest};
     {
-        TfrmCalvoraMain main(settings, skins, QSize(1280, 800));
+        TfrmCalvoraMain main(app, QSize(1280, 800));
         show(main, QStringLiteral("main"));
         for (const QString& skin : TSkinEngine::skinFiles(TSkinEngine::programSkinsFolder())) {
             skins.loadSkinFile(TSkinEngine::programSkinsFolder() + skin);
@@ -238,27 +249,23 @@ void ShowWindowGallery(const GalleryVisitor& visit, const GalleryOptions& option
             show(main, QStringLiteral("main-") + QFileInfo(skin).completeBaseName());
         }
         skins.setActive(false);
-        TfrmSetPrinter printer(settings, NamedPrinters(), &main);
+        TfrmSetPrinter printer(settings, app.userPrompts(), NamedPrinters(), &main);
         show(printer, QStringLiteral("printer"));
-        TfrmSetPrinter noPrinter(settings, NoPrinters(), &main);
+        TfrmSetPrinter noPrinter(settings, app.userPrompts(), NoPrinters(), &main);
         show(noPrinter, QStringLiteral("printer-none"));
-        TfrmSkin skinDialog(settings, skins, &main);
+        TfrmSkin skinDialog(app, skins, &main);
         skinDialog.skinBox()->setCurrentIndex(0);
         show(skinDialog, QStringLiteral("skin-dialog"));
-        ShowPreferenceDialogs(show, main, settings, skins);
-        App() = AppContext{&settings, nullptr, &skins};
-        ShowCalculators(show, main);
+        ShowPreferenceDialogs(show, main, app);
+        ShowCalculators(show, main, tools);
         // Opened again with the values kept at its close: the results are not kept.
-        TCalcWindow* reopened = new TcalcLoan(&main);
+        TCalcWindow* reopened = new TcalcLoan(&main, tools);
         reopened->setupWindow({});
         show(*reopened, QStringLiteral("calc-loan-reopened"));
         reopened->close();
-        ShowAmortization(show, main, settings);
-        ShowRefinance(show, main);
-        App() = AppContext{};
+        ShowAmortization(show, main, tools);
+        ShowRefinance(show, main, tools);
     }
-    for (int kind = 0; kind < kToolKindCount; ++kind)
-        ToolWindowRegistry::remove(static_cast<ToolKind>(kind));
     THelpViewer::instance().showTopic(8);
     show(THelpViewer::instance(), QStringLiteral("help"));
 }
