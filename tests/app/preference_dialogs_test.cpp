@@ -297,9 +297,10 @@ private slots:
         QFETCH(double, expected);
         calvora::TAppInfoXML& settings = m_context->settings.store();
         settings.Set(calvora::appkeys::AssumedStartDateOptedText, true);
-        QSignalSpy told(&TAppNotices::instance(), &TAppNotices::assumedStartDateChanged);
+        TAppNotices notices;
+        QSignalSpy told(&notices, &TAppNotices::assumedStartDateChanged);
         TfrmStartDateSettings dialog(
-            settings, prompts(), [today] { return today; }, "MM/dd/yyyy");
+            settings, prompts(), [today] { return today; }, "MM/dd/yyyy", nullptr, &notices);
         QVERIFY(dialog.fixedDateButton()->isChecked());
         QVERIFY(dialog.datePicker()->isEnabled());
         QVERIFY(!dialog.ruleBox()->isEnabled());
@@ -326,7 +327,7 @@ private slots:
         QVERIFY(loan != nullptr);
         TfrmStartDateSettings dialog(
             app.settings.store(), app.prompts, [] { return k15December2011; }, "MM/dd/yyyy",
-            app.main.get());
+            app.main.get(), app.app.notices.get());
         dialog.ruleBox()->setCurrentIndex(3);
         dialog.accept();
         QVERIFY2(loan->statusText().endsWith(QStringLiteral(" 1/1/2012")),

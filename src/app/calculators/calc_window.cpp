@@ -130,7 +130,7 @@ TCalcWindow::TCalcWindow(QWidget* owner, const ToolWindowContext& context, CalcW
     m_tabs->addTab(optionsPage, QString());
     connect(m_tabs, &QTabWidget::currentChanged, this, &TCalcWindow::pageChanged);
     // A new assumed start date shows in the status bar at once.
-    connect(&TAppNotices::instance(), &TAppNotices::assumedStartDateChanged, this,
+    connect(context.app.notices.get(), &TAppNotices::assumedStartDateChanged, this,
             &TCalcWindow::refreshStatus);
 
     m_statusBar = new QStatusBar(this);

@@ -28,9 +28,9 @@ bool RunGlobalOptions(QWidget* parent, AppContext& context) {
 }
 
 bool RunStartDate(QWidget* parent, AppContext& context) {
-    TfrmStartDateSettings dialog(
-        context.settingsStore(), context.userPrompts(), [&context] { return context.today(); },
-        DateMask(context), parent);
+    TfrmStartDateSettings dialog(context.settingsStore(), context.userPrompts(),
+                                 context.todayClock(), DateMask(context), parent,
+                                 context.notices.get());
     return RunWindowModal(dialog);
 }
 

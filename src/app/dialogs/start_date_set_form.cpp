@@ -18,9 +18,10 @@
 
 TfrmStartDateSettings::TfrmStartDateSettings(calvora::TAppInfoXML& settings, UserPrompts& prompts,
                                              calvora::TClock today, const std::string& dateMask,
-                                             QWidget* parent)
+                                             QWidget* parent, TAppNotices* notices)
     : QDialog(parent)
     , m_prompts(prompts)
+    , m_notices(notices)
     , m_buffer(settings, std::move(today)) {
     setObjectName(QStringLiteral("frmStartDateSettings"));
     m_texts.add(this, &QWidget::setWindowTitle, QT_TR_NOOP("Start Date Setting"));
@@ -123,7 +124,8 @@ void TfrmStartDateSettings::apply(bool accepted) {
         else
             m_buffer.ApplyChoice();
     });
-    emit TAppNotices::instance().assumedStartDateChanged();
+    if (m_notices != nullptr)
+        emit m_notices->assumedStartDateChanged();
 }
 
 void TfrmStartDateSettings::accept() {

@@ -9,6 +9,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QRadioButton;
+class TAppNotices;
 class UserPrompts;
 
 inline constexpr int kHelpTopicStartDate = 5580;
@@ -22,7 +23,7 @@ class TfrmStartDateSettings : public QDialog {
 public:
     TfrmStartDateSettings(calvora::TAppInfoXML& settings, UserPrompts& prompts,
                           calvora::TClock today, const std::string& dateMask,
-                          QWidget* parent = nullptr);
+                          QWidget* parent = nullptr, TAppNotices* notices = nullptr);
 
     QRadioButton* fixedDateButton() const { return m_fixed; }
     QRadioButton* ruleButton() const { return m_byRule; }
@@ -44,6 +45,8 @@ private:
     void apply(bool accepted);
 
     UserPrompts& m_prompts;
+    // Where open windows hear of a new assumed start date; none tells no one.
+    TAppNotices* m_notices;
     calvora::TbufStartDateSettings m_buffer;
     TTextBindings m_texts{"TfrmStartDateSettings"};
     QRadioButton* m_fixed = nullptr;

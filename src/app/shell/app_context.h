@@ -1,9 +1,12 @@
 #pragma once
 
 #include "app/shell/app_dialogs.h"
+#include "app/shell/app_notices.h"
 #include "app/shell/desktop_links.h"
 #include "app/shell/tool_window.h"
 #include "finance/clock.h"
+
+#include <memory>
 
 class CalcWindowOutput;
 class QString;
@@ -36,6 +39,8 @@ struct AppContext {
     calvora::TClock clock;
     ToolWindowRegistry windows;
     AppDialogRegistry dialogs;
+    // Tells open windows of changes a dialog made (shared by copies of the context).
+    std::shared_ptr<TAppNotices> notices = std::make_shared<TAppNotices>();
 
     // The settings store; a window made without one is a programming error
     // (std::logic_error).

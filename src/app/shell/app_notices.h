@@ -2,18 +2,16 @@
 
 #include <QObject>
 
-// Changes made by a preference dialog that windows already open follow at once.
+// Changes made by a preference dialog that windows already open follow at once; one per
+// run, in its context.
 class TAppNotices : public QObject {
     Q_OBJECT
 
 public:
-    static TAppNotices& instance();
+    TAppNotices() = default;
 
 signals:
     // The settings store's assumed start date was set again (a calculator's status bar
     // shows it).
     void assumedStartDateChanged();
-
-private:
-    TAppNotices() = default;
 };

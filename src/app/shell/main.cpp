@@ -90,6 +90,7 @@ int main(int argc, char* argv[]) {
     context.skins = &skins;
     context.language = &language;
     context.prompts = &prompts.prompts();
+    context.clock = calvora::SystemToday;
     RegisterToolWindows(context.windows);
     RegisterAppDialogs(context.dialogs);
     // A language the user chose in Preferences > Language wins over the system's.
