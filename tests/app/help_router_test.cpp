@@ -122,13 +122,15 @@ private slots:
     }
 
     void viewerShowsTopicsByNumber() {
-        THelpViewer& viewer = THelpViewer::instance();
-        viewer.showTopic(8);
+        // A router without a handler shows its own help window and hides it on quit.
+        HelpRouter router;
+        router.showTopic(8);
+        THelpViewer& viewer = router.viewer();
         QCOMPARE(viewer.currentUrl().toString(), QStringLiteral("qrc:/help/loan.html"));
         QVERIFY(viewer.browser()->toPlainText().contains(QStringLiteral("Loan Calculator")));
-        viewer.showIndex(QString());
+        router.showIndex(QString());
         QVERIFY(viewer.indexList()->count() > 20);
-        THelpViewer::closeAll();
+        router.quit();
         QVERIFY(!viewer.isVisible());
     }
 };

@@ -266,6 +266,7 @@ void ShowWindowGallery(const GalleryVisitor& visit, const GalleryOptions& option
         ShowAmortization(show, main, tools);
         ShowRefinance(show, main, tools);
     }
-    THelpViewer::instance().showTopic(8);
-    show(THelpViewer::instance(), QStringLiteral("help"));
+    THelpViewer viewer;
+    viewer.showTopic(8);
+    show(viewer, QStringLiteral("help"));
 }

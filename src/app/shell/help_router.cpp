@@ -34,6 +34,16 @@ void HelpRouter::request(QObject* from, const Request& request) {
     QCoreApplication::sendEvent(from != nullptr ? from : QCoreApplication::instance(), &event);
 }
 
+HelpRouter::HelpRouter() = default;
+
+HelpRouter::~HelpRouter() = default;
+
+THelpViewer& HelpRouter::viewer() {
+    if (!m_viewer)
+        m_viewer = std::make_unique<THelpViewer>();
+    return *m_viewer;
+}
+
 void HelpRouter::installOn(QObject* application) {
     application->installEventFilter(this);
 }
@@ -65,16 +75,17 @@ void HelpRouter::dispatch(const Request& request) {
     }
     switch (request.command) {
     case Command::Topic:
-        THelpViewer::instance().showTopic(request.topic);
+        viewer().showTopic(request.topic);
         break;
     case Command::Contents:
-        THelpViewer::instance().showContents();
+        viewer().showContents();
         break;
     case Command::Index:
-        THelpViewer::instance().showIndex(request.keyword);
+        viewer().showIndex(request.keyword);
         break;
     case Command::Quit:
-        THelpViewer::closeAll();
+        if (m_viewer)
+            m_viewer->hide();
         break;
     }
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QObject>
 #include <QString>
 
 class QWidget;
+class THelpViewer;
 
 // Help topic numbers of our own (the windows' and fields' topics are set where they are
 // built).
@@ -31,7 +33,8 @@ public:
     };
     using Handler = std::function<void(const Request&)>;
 
-    HelpRouter() = default;
+    HelpRouter();
+    ~HelpRouter() override;
 
     // Catches F1 and the requests of `request` for the whole application.
     void installOn(QObject* application);
@@ -43,6 +46,9 @@ public:
     }
     // Replaces where requests go; an empty handler puts the help viewer back.
     void setHandler(Handler handler);
+
+    // The help window requests go to without a handler, made on first use.
+    THelpViewer& viewer();
 
     void showTopic(int topic);
     void showContents();
@@ -64,4 +70,5 @@ private:
     void dispatch(const Request& request);
 
     Handler m_handler;
+    std::unique_ptr<THelpViewer> m_viewer;
 };

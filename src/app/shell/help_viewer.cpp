@@ -9,7 +9,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
@@ -20,21 +19,9 @@
 
 namespace {
 
-QPointer<THelpViewer> g_viewer;
 constexpr int kTopicRole = Qt::UserRole + 1;
 
 } // namespace
-
-THelpViewer& THelpViewer::instance() {
-    if (g_viewer.isNull())
-        g_viewer = new THelpViewer;
-    return *g_viewer;
-}
-
-void THelpViewer::closeAll() {
-    if (!g_viewer.isNull())
-        g_viewer->hide();
-}
 
 THelpViewer::THelpViewer()
     : QWidget(nullptr, Qt::Window) {

@@ -12,15 +12,13 @@ class QTextBrowser;
 class QTreeWidget;
 
 // The program's help window: the help pages (built into the program) with a table of
-// contents and a keyword index; topics are shown by number.
+// contents and a keyword index; topics are shown by number. The help router of a run makes
+// it on first use.
 class THelpViewer : public QWidget {
     Q_OBJECT
 
 public:
-    // The one help window, created on first use.
-    static THelpViewer& instance();
-    // Hides the help window if it exists.
-    static void closeAll();
+    THelpViewer();
 
     void showTopic(int topic);
     void showContents();
@@ -35,7 +33,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    THelpViewer();
     void buildContents();
     void buildIndex();
     void filterIndex(const QString& text);
