@@ -1,5 +1,6 @@
 #include "amortization/amort_simple_buffer.h"
 #include "calculators/plain_loan_math.h"
+#include "finance/clock.h"
 #include "finance/date_math.h"
 #include "finance/finance_errors.h"
 #include "support/expect_throw_msg.h"
@@ -348,16 +349,23 @@ TEST_F(AmortBufferTest, InitTransferStartsWithTheWindowsDefaults) {
     EXPECT_EQ(buffer.FiscalYearEnd(), 12);
     EXPECT_EQ(buffer.PointsPaid(), ppWithOrigination);
 
-    // Origination today; the first payment on the 1st of next month when today
-    // is the 1st, otherwise on the 1st of the month after next.
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    const int skip = local.tm_mday == 1 ? 1 : 2;
-    EXPECT_EQ(values.OriginationDate,
-              EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday));
-    EXPECT_EQ(values.FirstPaymentDate,
-              EncodeDate(local.tm_year + 1900, local.tm_mon + 1 + skip, 1));
+    // Without a clock of its own a buffer dates a new loan on the system's today:
+    // origination today, the first payment on the 1st of next month when today is the
+    // 1st, otherwise on the 1st of the month after next. Checked only when the date did
+    // not change meanwhile; the rule itself is checked with fixed clocks below.
+    const TDateTime before = SystemToday();
+    TbufSimpleAmort dated;
+    if (SystemToday() != before)
+        return;
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    DecodeDate(before, year, month, day);
+    const int skip = day == 1 ? 1 : 2;
+    const int firstMonth = (month - 1 + skip) % 12 + 1;
+    const int firstYear = year + (month - 1 + skip) / 12;
+    EXPECT_EQ(dated.Transfer().OriginationDate, before);
+    EXPECT_EQ(dated.Transfer().FirstPaymentDate, EncodeDate(firstYear, firstMonth, 1));
 }
 
 TEST_F(AmortBufferTest, TransferKeepsTheDatePartOnly) {
