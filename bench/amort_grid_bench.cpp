@@ -4,6 +4,7 @@
 #include "app/amortization/amort_rows_model.h"
 #include "app/amortization/amort_window.h"
 #include "app/shell/app_context.h"
+#include "app/shell/latest_calculations.h"
 #include "app/shell/user_prompts.h"
 #include "app/widgets/num_edit.h"
 #include "persistence/app_info_xml.h"
@@ -28,10 +29,10 @@ struct Grid {
         environment.AppFolder = folder.path().toStdString() + "/";
         environment.Regional = calvora::TRegionalSettings::UnitedStates();
         settings = std::make_unique<calvora::TAppInfoXML>(environment);
-        App() = AppContext{settings.get(), nullptr, nullptr};
+        app.settings = settings.get();
         // A message (a refused input) goes to stderr instead of waiting for a click.
-        UserPrompts::install(&prompts);
-        window = std::make_unique<TcalcAmortSimple>(nullptr, *settings, nullptr);
+        app.prompts = &prompts;
+        window = std::make_unique<TcalcAmortSimple>(nullptr, ToolWindowContext{app, latest});
         ToolWindowSetup setup;
         setup.restorePositions = false;
         setup.savePositions = false;
@@ -51,6 +52,8 @@ struct Grid {
     ConsolePrompts prompts{std::cerr};
     QTemporaryDir folder;
     std::unique_ptr<calvora::TAppInfoXML> settings;
+    AppContext app;
+    LatestCalculations latest;
     std::unique_ptr<TcalcAmortSimple> window;
 };
 
@@ -91,8 +94,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     Shared().window.reset();
-    UserPrompts::install(nullptr);
-    App() = AppContext{};
     benchmark::Shutdown();
     return 0;
 }

@@ -77,8 +77,7 @@ private:
     std::unique_ptr<ToolWindowTestContext> m_context;
 
     std::unique_ptr<TcalcAmortSimple> openWindow(const QString& pending = {}) {
-        auto window =
-            std::make_unique<TcalcAmortSimple>(nullptr, m_context->settings.store(), nullptr);
+        auto window = std::make_unique<TcalcAmortSimple>(nullptr, m_context->tool());
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         ToolWindowSetup setup;
         setup.pendingDataFile = pending;
@@ -249,8 +248,7 @@ private slots:
         m_context->settings.store().WriteBounds(
             "AmortSimple1", {stored.x(), stored.y(), stored.width(), stored.height()});
         for (int run = 1; run <= 3; ++run) {
-            auto window =
-                std::make_unique<TcalcAmortSimple>(nullptr, m_context->settings.store(), nullptr);
+            auto window = std::make_unique<TcalcAmortSimple>(nullptr, m_context->tool());
             window->setAttribute(Qt::WA_DeleteOnClose, false);
             window->setupWindow(ToolWindowSetup{});
             window->show();
@@ -443,12 +441,13 @@ private slots:
     // The loan settings dialog's Help button and F1 on its lists reach their help topics.
     void loanSettingsHelp() {
         QList<HelpRouter::Request> requests;
-        HelpRouter::instance().setHandler(
-            [&requests](const HelpRouter::Request& request) { requests << request; });
+        HelpRouter router;
+        router.installOn(qApp);
+        router.setHandler([&requests](const HelpRouter::Request& request) { requests << request; });
         TAmortSimpleSettingsTransferRec record;
         TAmortSimpleSettingsForm form(record, nullptr);
         form.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Help)->click();
-        HelpRouter::instance().setHandler({});
+        router.setHandler({});
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests[0].topic, 330);
         QCOMPARE(HelpRouter::topicOf(form.methodList()), 12);

@@ -114,7 +114,6 @@ class CalcLanguageTest : public QObject {
 private slots:
     void initTestCase() {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        RegisterToolWindows();
         m_language = std::make_unique<TAppLanguage>();
     }
 

@@ -85,8 +85,9 @@ struct ToolWindowTestContext {
 };
 
 // A settings store, recorded prompts and output, every tool window and dialog of the
-// program, and a shown main window on them, for the test's lifetime. A test that wants
-// other windows changes `app.windows` and calls `restart()`.
+// program (the tip of the day answered unseen), and a shown main window on them, for the
+// test's lifetime. A test that wants other windows changes `app.windows` and calls
+// `restart()`.
 class CalcWindowFixture {
 public:
     CalcWindowFixture() {
@@ -96,6 +97,9 @@ public:
         app.skins = &skins;
         RegisterToolWindows(app.windows);
         RegisterAppDialogs(app.dialogs);
+        // The modal tip of the day at the main window's first activation would stop the
+        // test; a test that wants it registers its own runner.
+        app.dialogs.add(AppDialog::Tips, [](QWidget*, AppContext&) { return true; });
         restart();
     }
     ~CalcWindowFixture() { main.reset(); }

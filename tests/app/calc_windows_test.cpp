@@ -207,12 +207,9 @@ class CalcWindowsTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        RegisterToolWindows();
-    }
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
-    // The fixture's fresh context also forgets every latest calculation.
+    // The fixture's fresh main window starts without any latest calculation.
     void init() { m_app = std::make_unique<CalcWindowFixture>(); }
 
     void cleanup() { m_app.reset(); }
@@ -468,7 +465,7 @@ private slots:
         regional.CountryCode = 49;
         regional.ShortDateFormat = "d.M.yyyy";
         const calvora::TMasks masks(regional);
-        App().masks = &masks;
+        m_app->app.masks = &masks;
         TCalcWindow* window = m_app->open(ToolKind::Interest);
         QCOMPARE(window->field(QStringLiteral("oedPV"))->editFormat().RightInfo,
                  QString::fromStdString(masks.MoneyMask().RightInfo));
@@ -482,7 +479,7 @@ private slots:
                  QStringLiteral("dd.MM.yyyy"));
         window->close();
         QTRY_VERIFY(m_app->main->windowTable().openCount() == 0);
-        App().masks = nullptr;
+        m_app->app.masks = nullptr;
     }
 
     void onlyTheBalloonWindowsMarkerTurnsRedOnAChange() {

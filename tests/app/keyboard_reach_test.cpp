@@ -34,10 +34,7 @@ class KeyboardReachTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        RegisterToolWindows();
-    }
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void init() { m_app = std::make_unique<CalcWindowFixture>(); }
     void cleanup() { m_app.reset(); }
 

@@ -63,11 +63,7 @@ class LoanCalcTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        ToolWindowRegistry::add(ToolKind::Loan,
-                                [](QWidget* owner) { return new TcalcLoan(owner); });
-    }
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
     void init() { m_app = std::make_unique<CalcWindowFixture>(); }
 
@@ -182,12 +178,11 @@ private slots:
         QFETCH(QByteArray, locale);
         QFETCH(QString, amount);
         QFETCH(QString, payment);
-        const RegionGuard region(locale);
+        const RegionGuard region(locale, &m_app->app);
         QVERIFY2(region.installed(), locale + " is missing: tools/install-deps.sh makes it");
         m_app->main.reset();
-        calvora::TAppInfoXML& store = m_app->settings.reopen(region.settings());
-        App().settings = &store;
-        m_app->main = std::make_unique<TfrmCalvoraMain>(store, m_app->skins, QSize(1024, 768));
+        m_app->app.settings = &m_app->settings.reopen(region.settings());
+        m_app->restart();
         TCalcWindow* window = openLoan();
         QVERIFY(window != nullptr);
         typeLoan(*window, QStringLiteral("6,5"));
@@ -257,7 +252,7 @@ private slots:
         Press(*first, "btnCopy");
         first->close();
         QTRY_VERIFY(m_app->main->windowTable().openCount() == 0);
-        QVERIFY(App().latest.LastLoanCalculation.Get() == nullptr);
+        QVERIFY(m_app->main->windowTable().latest().LastLoanCalculation.Get() == nullptr);
         TCalcWindow* third = openLoan();
         QCOMPARE(FieldValue(*third, "oedPV"), 50000.0);
     }
@@ -300,9 +295,9 @@ private slots:
         store.WriteBool("LoanCalc", "DefaultPublishers", false);
         store.WriteFloat("CommonProperties", "RateText", 5.25);
         store.WriteInteger("CommonProperties", "PYRText", 10);
-        auto& reopened = m_app->settings.reopen();
-        App().settings = &reopened;
-        m_app->main = std::make_unique<TfrmCalvoraMain>(reopened, m_app->skins, QSize(1024, 768));
+        m_app->main.reset();
+        m_app->app.settings = &m_app->settings.reopen();
+        m_app->restart();
         TCalcWindow* window = openLoan();
         QCOMPARE(FieldValue(*window, "oedRate"), 5.25);
         QCOMPARE(window->choice(QStringLiteral("cbxPYR"))->currentIndex(), 10);
@@ -325,12 +320,14 @@ private slots:
 
         // F1 asks for the focused field's topic; the Help button for the window's.
         QList<int> topics;
-        HelpRouter::instance().setHandler(
+        HelpRouter router;
+        router.installOn(qApp);
+        router.setHandler(
             [&topics](const HelpRouter::Request& request) { topics << request.topic; });
         QCOMPARE(HelpRouter::topicFor(window->field(QStringLiteral("oedRate"))), 81);
         QCOMPARE(HelpRouter::topicFor(window->choice(QStringLiteral("cbxAmortMthd"))), 12);
         Press(*window, "btnHelp");
-        HelpRouter::instance().setHandler({});
+        router.setHandler({});
         QCOMPARE(topics, QList<int>{8});
 
         window->resize(600, 700);
@@ -348,7 +345,7 @@ private slots:
         calvora::TRegionalSettings regional = calvora::TRegionalSettings::UnitedStates();
         regional.CountryCode = 49;
         const calvora::TMasks masks(regional);
-        App().masks = &masks;
+        m_app->app.masks = &masks;
         TCalcWindow* window = openLoan();
         const calvora::TNumberMask& money = masks.MoneyMask();
         QCOMPARE(window->field(QStringLiteral("oedPV"))->editFormat().Digits, money.Digits);
@@ -360,7 +357,7 @@ private slots:
                  masks.RateMask().Decimals);
         window->close();
         QTRY_VERIFY(m_app->main->windowTable().openCount() == 0);
-        App().masks = nullptr;
+        m_app->app.masks = nullptr;
     }
 
     void buttonHintsFollowTheMainWindowsOption() {

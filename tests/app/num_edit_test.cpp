@@ -218,11 +218,11 @@ private:
         QVERIFY(QTest::qWaitFor([this] { return m_edit->hasFocus(); }));
     }
 
-    // A field made the way the calculator windows make it, in the region now in force,
-    // holding `start` and focused; null when it does not get the focus.
-    TqvNumEdit* addFocusedField(CalcFormat format, double start) {
-        auto* edit = new TqvNumEdit(m_window);
-        ApplyFieldFormat(*edit, format, DesignedDigits(format), App().masks);
+    // A field made the way the calculator windows make it, with the masks of the region now
+    // in force, holding `start` and focused; null when it does not get the focus.
+    TqvNumEdit* addFocusedField(CalcFormat format, double start, const RegionGuard& region) {
+        auto* edit = new TqvNumEdit(m_window, &region.masks());
+        ApplyFieldFormat(*edit, format, DesignedDigits(format), &region.masks());
         m_window->layout()->addWidget(edit);
         edit->show();
         edit->setValue(start);
@@ -354,7 +354,7 @@ private slots:
         QFETCH(QString, shown);
         const RegionGuard region(locale);
         QVERIFY2(region.installed(), locale + " is missing: tools/install-deps.sh makes it");
-        TqvNumEdit* edit = addFocusedField(static_cast<CalcFormat>(format), start);
+        TqvNumEdit* edit = addFocusedField(static_cast<CalcFormat>(format), start, region);
         QVERIFY(edit != nullptr);
         TypeKeys(*edit, keys, RegionNamed(locale));
         QCOMPARE(edit->value(), expected);
@@ -397,7 +397,7 @@ private slots:
         QFETCH(QString, copied);
         const RegionGuard region(locale);
         QVERIFY2(region.installed(), locale + " is missing: tools/install-deps.sh makes it");
-        TqvNumEdit* edit = addFocusedField(CalcFormat::Money, 10);
+        TqvNumEdit* edit = addFocusedField(CalcFormat::Money, 10, region);
         QVERIFY(edit != nullptr);
         QApplication::clipboard()->setText(pasted);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);

@@ -121,8 +121,7 @@ private:
     std::unique_ptr<ToolWindowTestContext> m_context;
 
     std::unique_ptr<TadvRefinance> openWindow(const QString& pending = {}, int copy = 1) {
-        auto window =
-            std::make_unique<TadvRefinance>(nullptr, m_context->settings.store(), nullptr);
+        auto window = std::make_unique<TadvRefinance>(nullptr, m_context->tool());
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         ToolWindowSetup setup;
         setup.copy = copy;
@@ -299,11 +298,9 @@ private slots:
             window->nextAction()->trigger();
             QVERIFY(window->close());
         }
-        App().latest = {};
-        // The program started with the file's name: the main window opens it.
+        // The program started with the file's name: the main window opens it (its window
+        // table starts without the latest calculation of the window above).
         CalcWindowFixture app;
-        ToolWindowRegistry::add(ToolKind::Refinance,
-                                [](QWidget* owner) { return new TadvRefinance(owner); });
         app.main->openDataFile(plan);
         auto* window = qobject_cast<TadvRefinance*>(
             app.main->windowTable().slot(ToolKind::Refinance, 1).window.data());
@@ -314,13 +311,10 @@ private slots:
         QCOMPARE(Name(*window, "edtAssetName")->text(), QStringLiteral("Maple Street"));
         QCOMPARE(Number(*window, "oedNewRate")->value(), 6.0);
         QCOMPARE(Narrative(*window), narrative);
-        ToolWindowRegistry::remove(ToolKind::Refinance);
     }
 
     // The launch button and the menu item open the window, two copies at the most.
     void theMainWindowOpensTwoCopies() {
-        ToolWindowRegistry::add(ToolKind::Refinance,
-                                [](QWidget* owner) { return new TadvRefinance(owner); });
         {
             CalcWindowFixture app;
             QToolButton* button = app.main->launchButton(ToolKind::Refinance);
@@ -339,7 +333,6 @@ private slots:
             QCOMPARE(app.prompts.informed,
                      QStringList{QStringLiteral("Maximum number of this calculator displayed.")});
         }
-        ToolWindowRegistry::remove(ToolKind::Refinance);
     }
 
     void aFailedSaveChangesNothing() {
@@ -529,12 +522,14 @@ private slots:
     void helpTopics() {
         auto window = openWindow();
         QList<int> topics;
-        HelpRouter::instance().setHandler(
+        HelpRouter router;
+        router.installOn(qApp);
+        router.setHandler(
             [&topics](const HelpRouter::Request& request) { topics << request.topic; });
         Click(*window, "btnHelp");
         window->showPage(TadvRefinance::OptionsPage);
         Click(*window, "btnHelp");
-        HelpRouter::instance().setHandler({});
+        router.setHandler({});
         QCOMPARE(topics, (QList<int>{94, 301}));
         const std::pair<const char*, int> fields[] = {
             {"edtAssetName", 138},   {"cbxDeductible", 79},       {"oedYearsUntilSale", 80},
