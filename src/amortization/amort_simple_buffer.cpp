@@ -22,6 +22,14 @@ TDateTime DatePart(TDateTime date) {
 
 } // namespace
 
+TbufSimpleAmort::TbufSimpleAmort(TClock today)
+    : m_ownAccount(std::make_unique<TAccountInfo>())
+    , m_account(m_ownAccount.get())
+    , m_today(std::move(today)) {
+    InitTransfer();
+    InitOptions();
+}
+
 TbufSimpleAmort::TbufSimpleAmort(TAccountInfo& account, TClock today)
     : m_account(&account)
     , m_today(std::move(today)) {

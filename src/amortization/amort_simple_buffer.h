@@ -29,9 +29,12 @@ namespace calvora {
 /// method is "No Interest") must be given; the payment is always solved.
 class TbufSimpleAmort : public TCash_Buffer {
 public:
-    /// The borrower is `account`, by default the process-wide one; it must
-    /// outlive the buffer. `today` gives the date the initial values start on.
-    explicit TbufSimpleAmort(TAccountInfo& account = SharedAccount(), TClock today = SystemToday);
+    /// The borrower is a record of the buffer's own. `today` gives the date the
+    /// initial values start on.
+    explicit TbufSimpleAmort(TClock today = SystemToday);
+    /// The borrower is `account`, shared with the other schedules of the run; it
+    /// must outlive the buffer.
+    explicit TbufSimpleAmort(TAccountInfo& account, TClock today = SystemToday);
 
     /// Default values: captions, zero amounts, origination today, first payment
     /// on the 1st of next month (or of the month after when today is not the
@@ -217,6 +220,7 @@ public:
     int RowFiscalYear(int i) const;
 
 private:
+    std::unique_ptr<TAccountInfo> m_ownAccount;
     TAccountInfo* m_account;
     TClock m_today;
     TLoanRec m_loanRec;

@@ -34,9 +34,4 @@ TAccountInfo TAccountInfo::Trimmed() const {
     return cut;
 }
 
-TAccountInfo& SharedAccount() {
-    static TAccountInfo account;
-    return account;
-}
-
 } // namespace calvora

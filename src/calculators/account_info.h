@@ -38,10 +38,6 @@ struct TAccountInfo {
     TAccountInfo Trimmed() const;
 };
 
-/// The one borrower record of the process, filled from the settings at start
-/// and updated by the details dialog.
-TAccountInfo& SharedAccount();
-
 /// The first `width` characters of text (whole UTF-8 characters).
 std::string CutToWidth(const std::string& text, std::size_t width);
 

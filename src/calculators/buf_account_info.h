@@ -39,10 +39,10 @@ struct TAcntInfoTransferRec {
 /// switched the save on.
 class TbufAccountInfo {
 public:
-    /// Refers to the settings and the borrower (by default the process-wide one);
-    /// both must outlive the buffer. The record starts with its captions and the
+    /// Refers to the settings and the borrower the run's schedules share; both
+    /// must outlive the buffer. The record starts with its captions and the
     /// borrower's values.
-    explicit TbufAccountInfo(TAppInfoXML& settings, TAccountInfo& account = SharedAccount());
+    TbufAccountInfo(TAppInfoXML& settings, TAccountInfo& account);
     /// Writes the borrower when the save switch is on (see Close).
     ~TbufAccountInfo();
     TbufAccountInfo(const TbufAccountInfo&) = delete;

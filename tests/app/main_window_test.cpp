@@ -574,7 +574,8 @@ private slots:
             const StartupPrompts prompts(arguments, console, *m_prompts);
             // The installer's run talks to the console; any other run to the user.
             QCOMPARE(&prompts.prompts() == m_prompts.get(), !installer);
-            const auto settings = OpenSettings(environment, prompts.prompts());
+            calvora::TAccountInfo borrower;
+            const auto settings = OpenSettings(environment, prompts.prompts(), borrower);
             // A narrow screen adds the resolution message of the first runs.
             if (installer) {
                 AppContext run = runContext(*settings, prompts.prompts());
@@ -620,7 +621,8 @@ private slots:
         int result = 0;
         {
             const StartupPrompts prompts(arguments, console, *m_prompts);
-            const auto settings = OpenSettings(environment, prompts.prompts());
+            calvora::TAccountInfo borrower;
+            const auto settings = OpenSettings(environment, prompts.prompts(), borrower);
             AppContext run = runContext(*settings, prompts.prompts());
             result = RunCalvora(arguments, run, QSize(1280, 800));
         }
@@ -641,12 +643,11 @@ private slots:
             earlier.Set(calvora::appkeys::AccountState, std::string("ILL"));
             earlier.Flush();
         }
-        const calvora::TAccountInfo before = calvora::SharedAccount();
-        const auto settings = OpenSettings(environment, *m_prompts);
-        QCOMPARE(QString::fromStdString(calvora::SharedAccount().FirstName), QStringLiteral("Ann"));
+        calvora::TAccountInfo account;
+        const auto settings = OpenSettings(environment, *m_prompts, account);
+        QCOMPARE(QString::fromStdString(account.FirstName), QStringLiteral("Ann"));
         // Cut to the field's two characters.
-        QCOMPARE(QString::fromStdString(calvora::SharedAccount().State), QStringLiteral("IL"));
-        calvora::SharedAccount() = before;
+        QCOMPARE(QString::fromStdString(account.State), QStringLiteral("IL"));
     }
 
     void resolutionCheck_data() {

@@ -51,7 +51,7 @@ TcalcAmortSimple::TcalcAmortSimple(QWidget* owner, const ToolWindowContext& cont
     : TToolWindow(owner, context)
     , m_settings(context.app.settingsStore())
     , m_masks(context.app.masks)
-    , m_buffer(calvora::SharedAccount(), context.app.todayClock())
+    , m_buffer(context.app.account, context.app.todayClock())
     , m_model(std::make_unique<TAmortRowsModel>(m_buffer)) {
     m_title = tr("Basic Amortization Schedule");
     m_buffer.InitTransfer();

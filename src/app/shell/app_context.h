@@ -4,6 +4,7 @@
 #include "app/shell/app_notices.h"
 #include "app/shell/desktop_links.h"
 #include "app/shell/tool_window.h"
+#include "calculators/account_info.h"
 #include "finance/clock.h"
 
 #include <memory>
@@ -39,6 +40,9 @@ struct AppContext {
     calvora::TClock clock;
     ToolWindowRegistry windows;
     AppDialogRegistry dialogs;
+    // The borrower the run's schedules share: loaded from the settings at start, changed by
+    // the borrower details dialog, printed at the head of every schedule.
+    calvora::TAccountInfo account;
     // Tells open windows of changes a dialog made (shared by copies of the context).
     std::shared_ptr<TAppNotices> notices = std::make_shared<TAppNotices>();
 

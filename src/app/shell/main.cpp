@@ -61,9 +61,10 @@ int main(int argc, char* argv[]) {
     if (!IsFromInstall(first) && instance.start(first.given) == SingleInstance::Role::Second)
         return 0;
 
+    AppContext context;
     std::unique_ptr<calvora::TAppInfoXML> settings;
     try {
-        settings = OpenSettings(environment, prompts.prompts());
+        settings = OpenSettings(environment, prompts.prompts(), context.account);
     } catch (const std::exception& error) {
         prompts.prompts().fail(nullptr, QString::fromUtf8(error.what()));
         return 1;
@@ -84,7 +85,6 @@ int main(int argc, char* argv[]) {
     HelpRouter help;
     help.installOn(&app);
 
-    AppContext context;
     context.settings = settings.get();
     context.masks = &masks;
     context.skins = &skins;

@@ -41,12 +41,13 @@ StartupPrompts::StartupPrompts(const QStringList& arguments, std::ostream& conso
     , m_prompts(IsFromInstall(FirstArgument(arguments)) ? m_console : interactive) {}
 
 std::unique_ptr<calvora::TAppInfoXML> OpenSettings(calvora::TAppInfoEnvironment environment,
-                                                   UserPrompts& prompts) {
+                                                   UserPrompts& prompts,
+                                                   calvora::TAccountInfo& account) {
     auto settings = std::make_unique<calvora::TAppInfoXML>(std::move(environment));
     if (!settings->LoadProblem().empty())
         prompts.warn(nullptr, QString::fromStdString(settings->LoadProblem()));
     // The borrower last entered in the details dialog heads the printed schedules.
-    calvora::LoadSharedAccount(settings->Fields(), calvora::SharedAccount());
+    calvora::LoadSharedAccount(settings->Fields(), account);
     return settings;
 }
 

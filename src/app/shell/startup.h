@@ -15,6 +15,7 @@ struct AppContext;
 
 namespace calvora {
 class TAppInfoXML;
+struct TAccountInfo;
 struct TAppInfoEnvironment;
 } // namespace calvora
 
@@ -53,9 +54,10 @@ private:
 
 // The settings store of a run. A file that cannot be read is kept aside, the defaults are
 // used and `prompts` say so; a folder that cannot be used at all raises. The stored
-// borrower becomes the shared account.
+// borrower is loaded into `account`, the borrower the run's schedules share.
 std::unique_ptr<calvora::TAppInfoXML> OpenSettings(calvora::TAppInfoEnvironment environment,
-                                                   UserPrompts& prompts);
+                                                   UserPrompts& prompts,
+                                                   calvora::TAccountInfo& account);
 
 // The start-up of a run: it checks the screen, creates the main window, hands it the file
 // named on the command line and shows it; with "/FROMINSTALL" the window is created but
