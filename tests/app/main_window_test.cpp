@@ -697,13 +697,13 @@ private slots:
         m_settings->store().Set(calvora::appkeys::HasSkinned, true);
         auto main = makeMain();
         QVERIFY(m_skins->isActive());
-        QCOMPARE(SkinFaceColor(), QColor(0x12, 0x34, 0x56));
+        QCOMPARE(m_skins->faceColor(), QColor(0x12, 0x34, 0x56));
         QVERIFY(main->unskinAction()->isEnabled());
 
         main->unskin();
         QVERIFY(!m_skins->isActive());
         QVERIFY(!main->unskinAction()->isEnabled());
-        QCOMPARE(SkinFaceColor(), QApplication::palette().color(QPalette::Button));
+        QCOMPARE(m_skins->faceColor(), QApplication::palette().color(QPalette::Button));
         calvora::TAppInfoXML& reread = m_settings->reopen();
         QCOMPARE(reread.ReadString("CommonProperties", "SkinPath", "?"), std::string("./skins/"));
         QCOMPARE(reread.ReadString("CommonProperties", "SkinName", "?"), std::string("?"));

@@ -341,10 +341,10 @@ QWidget* TcalcAmortSimple::buildResults() {
     QPalette colours = m_grid->palette();
     if (banded)
         colours.setColor(QPalette::AlternateBase,
-                         skinned ? SkinFaceColor() : colours.color(QPalette::ToolTipBase));
+                         skinned ? app().skins->faceColor() : colours.color(QPalette::ToolTipBase));
     else
         colours.setColor(QPalette::Base,
-                         skinned ? SkinFaceColor() : colours.color(QPalette::Window));
+                         skinned ? app().skins->faceColor() : colours.color(QPalette::Window));
     m_grid->setPalette(colours);
     m_grid->setAlternatingRowColors(banded);
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);

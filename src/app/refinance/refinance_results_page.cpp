@@ -120,9 +120,9 @@ QChart* TRefinanceResultsPage::chart() const {
     return m_chartView->chart();
 }
 
-void TRefinanceResultsPage::setSkinned(bool skinned) {
+void TRefinanceResultsPage::setSkinFace(const QColor& face) {
     QPalette colours = m_narrative->palette();
-    colours.setColor(QPalette::Base, skinned ? SkinFaceColor() : palette().color(QPalette::Base));
+    colours.setColor(QPalette::Base, face.isValid() ? face : palette().color(QPalette::Base));
     m_narrative->setPalette(colours);
 }
 

@@ -37,8 +37,9 @@ public:
     QTableView* figuresTable() const { return m_table; }
     TRefinanceFiguresModel& figures() const { return *m_figures; }
     QChart* chart() const;
-    // Paints the narrative view in the skin's face colour, or the ordinary base colour.
-    void setSkinned(bool skinned);
+    // The narrative's background: the skin's face colour, or the plain base colour when
+    // `face` is invalid (no skin).
+    void setSkinFace(const QColor& face);
 
 protected:
     void changeEvent(QEvent* event) override;

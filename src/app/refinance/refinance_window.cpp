@@ -86,7 +86,8 @@ TadvRefinance::TadvRefinance(QWidget* owner, const ToolWindowContext& context)
     setMinimumHeight(kMinimumHeight);
     setAcceptDrops(true);
     StoreSettings(this, app().userPrompts(), m_settings, [this] { m_buffer.CountRun(); });
-    m_results->setSkinned(app().skins != nullptr && app().skins->isActive());
+    const bool skinned = app().skins != nullptr && app().skins->isActive();
+    m_results->setSkinFace(skinned ? app().skins->faceColor() : QColor());
     pageChanged(GeneralPage);
 }
 

@@ -77,10 +77,8 @@ int main(int argc, char* argv[]) {
     // Without a chosen skin the plain look follows the desktop's light or dark preference,
     // also when it changes while the program runs.
     TSystemColorScheme colorScheme;
-    QObject::connect(&colorScheme, &TSystemColorScheme::changed, [&skins](ColorScheme scheme) {
-        skins.followSystemScheme(scheme);
-        SetSkinFaceColor(skins.faceColor());
-    });
+    QObject::connect(&colorScheme, &TSystemColorScheme::changed,
+                     [&skins](ColorScheme scheme) { skins.followSystemScheme(scheme); });
     colorScheme.startWatching();
     HelpRouter help;
     help.installOn(&app);

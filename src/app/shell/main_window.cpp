@@ -668,11 +668,9 @@ void TfrmCalvoraMain::applyStoredSkin() {
     }
     StoreSettings(this, m_context.userPrompts(), m_settings,
                   [&] { m_settings.Set(appkeys::HasSkinned, m_skins.isActive()); });
-    SetSkinFaceColor(m_skins.faceColor());
 }
 
 void TfrmCalvoraMain::refreshSkinState() {
-    SetSkinFaceColor(m_skins.faceColor());
     updateMenuStates();
     m_background->update();
 }

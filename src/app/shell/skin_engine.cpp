@@ -14,9 +14,6 @@
 
 namespace {
 
-QColor g_skinFaceColor;
-bool g_skinFaceColorSet = false;
-
 struct PaletteRole {
     const char* key;
     QPalette::ColorRole role;
@@ -190,15 +187,4 @@ QString TSkinEngine::skinFilePath(const QString& skinPath, const QString& skinNa
 QStringList TSkinEngine::skinFiles(const QString& folder) {
     QDir dir(folder);
     return dir.entryList({QStringLiteral("*.skn")}, QDir::Files, QDir::Name);
-}
-
-QColor SkinFaceColor() {
-    if (!g_skinFaceColorSet)
-        return QApplication::palette().color(QPalette::Button);
-    return g_skinFaceColor;
-}
-
-void SetSkinFaceColor(const QColor& color) {
-    g_skinFaceColor = color;
-    g_skinFaceColorSet = true;
 }

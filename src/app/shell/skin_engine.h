@@ -87,8 +87,3 @@ private:
     QPalette m_plainPalette;
     std::vector<std::pair<QString, QString>> m_mappings;
 };
-
-// The colour grids and memos paint with: the button face without a skin, the skin's face
-// colour with one. Recomputed by the main window after every skin change.
-QColor SkinFaceColor();
-void SetSkinFaceColor(const QColor& color);
