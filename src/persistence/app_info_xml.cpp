@@ -57,6 +57,30 @@ std::string AsString(std::string_view text) {
     return std::string(text);
 }
 
+// The whole text of a value: every text part of its element, also where markup (a comment,
+// an instruction) splits it, so that a value reads the same before and after a save.
+std::string ElementText(const pugi::xml_node& element) {
+    std::string text;
+    for (pugi::xml_node part = element.first_child(); part; part = part.next_sibling()) {
+        if (part.type() == pugi::node_pcdata || part.type() == pugi::node_cdata) {
+            text += part.value();
+        }
+    }
+    return text;
+}
+
+// Makes `value` the element's only text.
+void SetElementText(pugi::xml_node& element, const std::string& value) {
+    for (pugi::xml_node part = element.first_child(); part;) {
+        const pugi::xml_node next = part.next_sibling();
+        if (part.type() == pugi::node_pcdata || part.type() == pugi::node_cdata) {
+            element.remove_child(part);
+        }
+        part = next;
+    }
+    element.append_child(pugi::node_pcdata).set_value(value.c_str());
+}
+
 } // namespace
 
 struct TAppInfoXML::TDocument {
@@ -339,8 +363,8 @@ template void TAppInfoXML::Set(const TAppInfoKey<TDateTime>&, const TDateTime&);
 
 std::string TAppInfoXML::ReadString(std::string_view section, std::string_view key,
                                     std::string_view defaultValue, bool rootLevel) const {
-    const char* text = m_document->Find(section, key, rootLevel).child_value();
-    return *text == '\0' ? std::string(defaultValue) : std::string(text);
+    const std::string text = ElementText(m_document->Find(section, key, rootLevel));
+    return text.empty() ? std::string(defaultValue) : text;
 }
 
 std::int32_t TAppInfoXML::ReadInteger(std::string_view section, std::string_view key,
@@ -378,7 +402,7 @@ void TAppInfoXML::WriteString(std::string_view section, std::string_view key, st
     if (!element) {
         element = parent.append_child(AsString(key).c_str());
     }
-    element.text().set(value.c_str());
+    SetElementText(element, value);
     m_unsaved = true;
     if (!value.empty()) {
         Save();

@@ -419,6 +419,28 @@ TEST_F(AppInfoXMLTest, UnreadableValueKeepsItsDefault) {
               std::string::npos);
 }
 
+// A value that a comment or an instruction splits is read whole, and reads the same after a
+// save has dropped the markup; writing a value replaces every part of it.
+TEST_F(AppInfoXMLTest, ValueSplitByMarkupReadsWholeBeforeAndAfterASave) {
+    Folder.WriteFile(
+        "<Calvora MajorVersion=\"2\" MinorVersion=\"0\"><RunTimes>4<!-- x -->2</RunTimes>"
+        "<CommonProperties><UserName>Pat <?pi x?>Example</UserName>"
+        "<Preparer>A<!-- x -->B</Preparer></CommonProperties></Calvora>");
+    {
+        auto first = Open();
+        EXPECT_EQ(first->RunTimes(), 42);
+        EXPECT_EQ(first->Fields().UserName, "Pat Example");
+        first->WriteString("CommonProperties", "Preparer", "Lee");
+        EXPECT_EQ(first->ReadString("CommonProperties", "Preparer", ""), "Lee");
+        first->WriteString("Probe", "Saved", "a");
+    }
+    auto second = Open();
+    EXPECT_EQ(second->RunTimes(), 42);
+    EXPECT_EQ(second->Fields().UserName, "Pat Example");
+    EXPECT_EQ(second->ReadString("CommonProperties", "Preparer", ""), "Lee");
+    EXPECT_TRUE(second->LoadProblem().empty()) << second->LoadProblem();
+}
+
 TEST_F(AppInfoXMLTest, OldWindows1252File) {
     Folder.WriteFile("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n"
                      "<Calvora MajorVersion=\"2\" MinorVersion=\"0\">\r\n"
