@@ -1,6 +1,5 @@
 #include "app/calculators/calculator_windows.h"
 #include "app/calculators/loan_window_parts.h"
-#include "app/shell/app_context.h"
 #include "calculators/buf_accelerated_pmt.h"
 
 using calvora::TbufAcceleratedPmt;

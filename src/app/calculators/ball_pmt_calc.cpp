@@ -1,7 +1,6 @@
 #include "app/calculators/calc_window_texts.h"
 #include "app/calculators/calculator_windows.h"
 #include "app/calculators/loan_window_parts.h"
-#include "app/shell/app_context.h"
 #include "calculators/buf_balloon_pmt.h"
 
 namespace {

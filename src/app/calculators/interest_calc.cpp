@@ -2,7 +2,6 @@
 
 #include "app/calculators/calc_field.h"
 #include "app/calculators/loan_window_parts.h"
-#include "app/shell/app_context.h"
 #include "app/shell/latest_calculations.h"
 #include "app/widgets/num_edit.h"
 #include "calculators/buf_interest.h"

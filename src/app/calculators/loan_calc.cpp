@@ -1,7 +1,6 @@
 #include "app/calculators/loan_calc.h"
 
 #include "app/calculators/loan_window_parts.h"
-#include "app/shell/app_context.h"
 #include "calculators/buf_loan.h"
 
 using calvora::TbufLoan;

@@ -3,7 +3,6 @@
 // buffers' rows say.
 #include "app/calculators/calculator_windows.h"
 #include "app/calculators/loan_window_parts.h"
-#include "app/shell/app_context.h"
 #include "calculators/buf_automobile_loan.h"
 #include "calculators/buf_mortgage_loan.h"
 

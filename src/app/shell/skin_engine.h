@@ -33,7 +33,7 @@ struct SkinData {
     QString styleSheet;
 };
 
-// The process-wide skin engine: loads a skin file, switches skinning on and off and
+// The skin engine of a run (in its context): loads a skin file, switches skinning on and off and
 // applies the skin to every window of the application (palette and style sheet).
 class TSkinEngine {
 public:
