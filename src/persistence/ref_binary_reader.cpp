@@ -90,8 +90,18 @@ std::string ShortString(std::string_view bytes, std::size_t at, std::size_t capa
     return std::string(bytes.substr(at + 1, length));
 }
 
+// A one-line name: a control character in it (a carriage return, a tab) cannot have been
+// typed, and a raw carriage return would not survive a save and a reload of the data file,
+// so each becomes a space.
 std::string Name(std::string_view body, std::size_t at, const char* field) {
-    return CutToWidth(Windows1252ToUtf8(ShortString(body, at, kNameWidth, field)), kNameWidth);
+    std::string name = ShortString(body, at, kNameWidth, field);
+    for (char& each : name) {
+        const auto byte = static_cast<unsigned char>(each);
+        if (byte < 0x20 || byte == 0x7F) {
+            each = ' ';
+        }
+    }
+    return CutToWidth(Windows1252ToUtf8(name), kNameWidth);
 }
 
 void Row(std::string_view body, std::size_t at, ChoiceField& choice, const char* field) {

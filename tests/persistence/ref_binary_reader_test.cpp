@@ -47,6 +47,18 @@ struct RefusedCase {
     const char* Message;
 };
 
+// Names are one line: control characters in them become spaces, so the record saves and
+// reloads to the same text.
+TEST(RefBinaryReader, ControlCharactersInNamesBecomeSpaces) {
+    auto file = FilledFile();
+    file.String(2816, "Caf\xE9 \r").String(5441, "A\tB\x01\x7F").String(8310, "\nBank\r\n");
+    TAdvRefinTransferClass rec = InitialRefinanceTransfer();
+    ReadRefBinary(file.Bytes(), rec);
+    EXPECT_EQ(rec.AssetName, "Caf\xC3\xA9  ");
+    EXPECT_EQ(rec.CurrentLender, "A B  ");
+    EXPECT_EQ(rec.PossibleLender, " Bank  ");
+}
+
 TEST(RefBinaryReader, DamagedFilesAreRefusedWithTheirReason) {
     const std::string good = FilledFile().Bytes();
     const RefusedCase cases[] = {
